@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Node.h"
+#include "platform/GameHooks.h"
+#include "platform/PurchaseUtil.h"
+
+namespace Scenes {
+
+/// Buys from the store and keeps each receipt in a file until the server has accepted it. Add it to a running scene.
+class ShopManager : public engine::Node, public PurchaseUtil {
+public:
+    /// The store's name for a shop entry, and back; an id without digits gives goods 0.
+    static std::string productIdOf(std::int64_t goodsId);
+    static std::int64_t goodsIdOf(const std::string& productId);
+
+    void purchase(const std::string& productId);
+    void callbackFunc(PurchaseResult result) override;
+
+    /// Loads the receipts that await delivery and tells whether there are any.
+    bool isNotificationFromFile();
+    /// Delivers the loaded receipts one after the other.
+    void sendReciptFromFile();
+    static void deleteReciptFile();
+
+    /// Runs when the last pending receipt has been accepted.
+    engine::Callback<void()> completeCallback;
+
+private:
+    void recieveIapPayment();
+    void onDelivered(const std::string& productId);
+
+    PurchaseResult result_ = PurchaseResult::None;
+    std::map<std::string, platform::Receipt> pending_;
+};
+
+}  // namespace Scenes
