@@ -1,0 +1,51 @@
+"""Reads content/: the master tables and the settings."""
+
+import csv
+import json
+import re
+
+from recipes import BuildError
+
+LINE_BREAK = "=*###*=####*="
+
+
+class Row:
+    """One row of a master table. Columns are attributes; whole numbers are ints."""
+
+    def __init__(self, where, cells):
+        self.where = where
+        self.cells = cells
+
+    def __getattr__(self, column):
+        if column not in self.cells:
+            raise BuildError(f"{self.where}: no column {column}")
+        cell = self.cells[column]
+        return int(cell) if re.fullmatch(r"-?\d+", cell) else cell.replace(LINE_BREAK, "\n")
+
+
+class Content:
+    """The master tables by name, as in `content["food_master"]`, and the settings."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.files = {file.stem: file for file in sorted((folder / "master").glob("*.csv"))}
+        self._tables = {}
+
+    @property
+    def settings(self):
+        return json.loads((self.folder / "settings.json").read_text(encoding="utf-8"))
+
+    def __getitem__(self, table):
+        if table not in self._tables:
+            self._tables[table] = list(self._read(table))
+        return self._tables[table]
+
+    def _read(self, table):
+        name = f"content/master/{table}.csv"
+        if table not in self.files:
+            raise BuildError(f"{name} does not exist")
+        header, *records = csv.reader(self.files[table].read_text(encoding="utf-8").splitlines())
+        for number, cells in enumerate(records, start=2):
+            if len(cells) != len(header):
+                raise BuildError(f"{name}:{number}: {len(cells)} cells under {len(header)} columns")
+            yield Row(f"{name}:{number}", dict(zip(header, cells)))
