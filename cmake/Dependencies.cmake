@@ -1,0 +1,25 @@
+find_package(PkgConfig REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+function(mewlark_package name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endfunction()
+
+mewlark_package(CJSON libcjson)
+mewlark_package(CRYPTO libcrypto)
+mewlark_package(CURL libcurl)
+mewlark_package(FMT fmt)
+mewlark_package(GRAPHICS glesv2 SDL2_image SDL2_ttf)
+mewlark_package(HTTPLIB cpp-httplib)
+mewlark_package(MOVIE libavformat libavcodec libavutil libswscale libswresample)
+mewlark_package(OPENAL openal)
+mewlark_package(VORBIS vorbisidec ogg)
+mewlark_package(WINDOW sdl2)
+mewlark_package(XML pugixml)
+mewlark_package(ZIP minizip zlib)
+
+# These two come without pkg-config files.
+add_library(litehtml INTERFACE)
+target_link_libraries(litehtml INTERFACE -llitehtml)
+add_library(SQLiteCpp INTERFACE)
+target_link_libraries(SQLiteCpp INTERFACE -lSQLiteCpp -lsqlite3)
