@@ -19,7 +19,7 @@ public:
     float getAnimationInterval() const { return interval_; }
     void setAnimationInterval(float seconds) { interval_ = seconds; }
 
-    /// Takes effect at the end of the next update, with a fade through black when `fadeSeconds` is above 0.
+    /// Takes effect in the next update, with a fade through black when `fadeSeconds` is above 0.
     void replaceScene(Scene* scene, float fadeSeconds = 0);
     void runWithScene(Scene* scene) { replaceScene(scene); }
     /// During a fade, the incoming scene.
