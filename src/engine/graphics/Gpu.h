@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Singleton.h"
+#include "engine/graphics/Renderer.h"
+
+namespace engine {
+
+class GlWindow;
+
+/// Turns draw lists into pixels with OpenGL ES 2. It uses the host's context, or opens an unseen one if there is none.
+class Gpu : public Singleton<Gpu> {
+public:
+    Gpu();
+    ~Gpu();
+
+    /// Draws into the window, letter-boxed.
+    void present(const DrawList& list, Size windowPixels);
+    /// Draws on a transparent ground of the list's size.
+    Image capture(const DrawList& list);
+
+private:
+    void draw(const DrawList& list, const Rect& viewport);
+    static void drawQuads(size_t first, size_t count);
+    void bind(Texture& texture);
+
+    std::unique_ptr<GlWindow> ownContext_;
+    unsigned program_ = 0;
+    int scaleUniform_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    RefPtr<Texture> white_;
+    /// Textures watch this to learn whether the context that they were uploaded to is still there.
+    std::shared_ptr<void> life_ = std::make_shared<bool>();
+};
+
+}  // namespace engine

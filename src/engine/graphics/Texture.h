@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/graphics/Image.h"
+
+namespace engine {
+
+/// A picture to draw with. Its pixels are not decoded or given to the GPU until it is first drawn.
+class Texture : public Ref {
+public:
+    explicit Texture(Image image);
+    /// Transparent until parts of it are updated.
+    explicit Texture(Size size) : size_(size) {}
+    /// A file whose size is already known; `TextureCache` is the usual way to one.
+    Texture(std::string fullPath, Size size) : path_(std::move(fullPath)), size_(size) {}
+
+    Size getContentSize() const { return size_; }
+    /// Empty unless the texture came from a file.
+    const std::string& getPath() const { return path_; }
+
+    /// Replaces all the pixels, and the size with them.
+    void update(Image image);
+    /// Replaces the pixels that lie `x` from the left and `y` from the top.
+    void updatePart(Image image, int x, int y);
+
+private:
+    friend class Gpu;
+    struct Patch {
+        Image image;
+        int x, y;
+    };
+
+    /// The pixels to start from, which the texture then forgets.
+    Image takeImage();
+
+    std::string path_;
+    Size size_;
+    std::optional<Image> fresh_;
+    std::vector<Patch> patches_;
+    bool opaque_ = false;
+    std::shared_ptr<struct GpuTexture> uploaded_;
+};
+
+/// A part of a texture. `rect` is in pixels, with y measured from the top.
+struct SpriteFrame {
+    RefPtr<Texture> texture;
+    Rect rect;
+
+    SpriteFrame() = default;
+    SpriteFrame(Texture* source, Rect part) : texture(source), rect(part) {}
+    /// All of the texture; empty when that is null.
+    SpriteFrame(Texture* whole) : texture(whole), rect{{}, whole ? whole->getContentSize() : Size()} {}
+
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+}  // namespace engine
