@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+struct OggVorbis_File;
+
+namespace wyn {
+
+/// Decodes an Ogg Vorbis file to interleaved 16-bit samples.
+class OggDecoder {
+public:
+    static constexpr std::size_t kChunkSize = 65536;
+
+    OggDecoder();
+    virtual ~OggDecoder();
+
+    /// Reads from the file as it goes, so it cannot decrypt.
+    virtual bool prepare(const std::string& path, bool encrypted);
+    virtual void clear();
+
+    /// One read: the number of bytes, 0 at the end, negative after an error or when nothing is open.
+    long decode(std::span<char> buffer);
+    /// Falls short of the buffer only after an error, or at the end of a stream that does not loop or is empty.
+    std::size_t decodeFill(std::span<char> buffer, bool loop);
+    std::vector<char> decodeAll();
+
+    bool isPositionEnd() const;
+    void rewind();
+
+    int getChannels() const { return channels_; }
+    int getRate() const { return rate_; }
+
+protected:
+    /// Takes over a stream that has been opened.
+    void adopt(std::unique_ptr<OggVorbis_File> stream);
+
+private:
+    std::unique_ptr<OggVorbis_File> stream_;
+    int channels_ = 0;
+    int rate_ = 0;
+};
+
+/// Decodes a file that it holds in memory, which may be an encrypted one.
+class OggDecoderInMemory : public OggDecoder {
+public:
+    ~OggDecoderInMemory() override;
+
+    /// Refuses a file that is damaged or cut short.
+    bool prepare(const std::string& path, bool encrypted) override;
+    void clear() override;
+
+    // How the Vorbis library reads the memory; `source` is the decoder.
+    static std::size_t read(void* destination, std::size_t size, std::size_t count, void* source);
+    static int seek(void* source, std::int64_t offset, int whence);
+    static int close(void* source);
+    static long tell(void* source);
+
+private:
+    static OggDecoderInMemory& getMyPtr(void* source);
+
+    std::string data_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace wyn
