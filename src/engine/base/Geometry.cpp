@@ -21,8 +21,8 @@ Affine Affine::place(Vec2 position, float rotation, Vec2 scale, Vec2 pivot) {
 }
 
 Rect Affine::apply(const Rect& rect) const {
-    const Size extent{std::abs(a) * rect.size.width + std::abs(c) * rect.size.height,
-                      std::abs(b) * rect.size.width + std::abs(d) * rect.size.height};
+    const Size extent{std::abs(a * rect.size.width) + std::abs(c * rect.size.height),
+                      std::abs(b * rect.size.width) + std::abs(d * rect.size.height)};
     return {apply(rect.center()) - extent.center(), extent};
 }
 

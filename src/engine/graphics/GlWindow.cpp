@@ -1,10 +1,13 @@
 #include "engine/graphics/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -13,6 +16,18 @@ constexpr float kLargestShareOfDisplay = 0.92f;
 
 /// SDL falls back on these when it finds no display, which would leave the game running unseen.
 bool isUnseenDriver(std::string_view name) { return name == "offscreen" || name == "dummy" || name == "evdev"; }
+
+/// GL drivers keep memory in their globals, which would be lost each time the last context unloads them.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            static_cast<decltype(names)*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const auto& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 Size fitOnDisplay(Size size) {
     SDL_Rect usable;
@@ -75,6 +90,7 @@ void GlWindow::open(const std::string& title, Size size, const GLContextAttrs& a
         throw std::runtime_error(fmt::format("OpenGL ES 2 is not available ({})", reason));
     }
     SDL_GL_SetSwapInterval(1);
+    keepLibrariesLoaded();
 }
 
 void GlWindow::close() {

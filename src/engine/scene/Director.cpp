@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/ColorLayer.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scheduler.h"
 
@@ -69,7 +70,7 @@ void Director::draw(Renderer& renderer) {
     const float progress = fadeSeconds_ > 0 ? fadeElapsed_ / fadeSeconds_ : 1;
     if (Scene* scene = progress < 0.5f ? outgoing_ : running_) scene->visit(renderer, {});
     if (progress >= 1) return;
-    if (!curtain_) curtain_ = makeRef<Layer>();
+    if (!curtain_) curtain_ = makeRef<ColorLayer>(kBlack);
     curtain_->setOpacity(static_cast<int>(255 * (1 - std::abs(2 * progress - 1))));
     curtain_->visit(renderer, {});
 }
