@@ -6,12 +6,6 @@
 #include <sstream>
 
 namespace engine {
-namespace {
-
-/// Holds a line of `"key" "value"` for each setting.
-constexpr const char* kFileName = "user-defaults.txt";
-
-}  // namespace
 
 UserDefault::UserDefault() {
     const FileUtils* files = FileUtils::getInstance();

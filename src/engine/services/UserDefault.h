@@ -13,6 +13,9 @@ namespace engine {
 /// Changes reach the file at `flush()` and when the object ends. Without a writable path they stay in memory.
 class UserDefault : public Singleton<UserDefault> {
 public:
+    /// Holds a line of `"key" "value"` for each setting.
+    static constexpr const char* kFileName = "user-defaults.txt";
+
     UserDefault();
     ~UserDefault();
 
