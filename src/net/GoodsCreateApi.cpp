@@ -1,0 +1,12 @@
+#include "net/GoodsCreateApi.h"
+
+#include "net/TableUpdates.h"
+
+namespace Network {
+
+void GoodsCreateApi::setup(const ValueMap& answer) {
+    replaceTablesIfPresent(answer, {"presents", "items"});
+    completedCallback();
+}
+
+}  // namespace Network

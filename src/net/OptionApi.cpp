@@ -1,0 +1,24 @@
+#include "net/OptionApi.h"
+
+#include "data/UserData.h"
+#include "net/AnswerFields.h"
+#include "net/PlatformUtils.h"
+#include "net/RequestFields.h"
+#include "net/StoredKeys.h"
+
+namespace Network {
+
+void OptionApi::sendName() { send(ApiType::Name, "user/name", {{"name", escapeTyped(name_)}}); }
+
+void OptionApi::setup(const ValueMap& answer) {
+    if (apiType_ == ApiType::Transfer) {
+        transferId_ = getDataStr(answer, "transfer_id");
+        storeTransferId(transferId_);
+    } else if (apiType_ == ApiType::Name && getResultCode() == Success) {
+        CommonData::UserData::getInstance()->setUserName(name_);
+        PlatformUtils::getInstance()->saveUserKeyData();
+    }
+    completedCallback(std::exchange(apiType_, ApiType::None));
+}
+
+}  // namespace Network

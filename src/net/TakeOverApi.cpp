@@ -1,0 +1,55 @@
+#include "net/TakeOverApi.h"
+
+#include "data/UserData.h"
+#include "net/AnswerFields.h"
+#include "net/PlatformUtils.h"
+#include "net/RequestFields.h"
+#include "net/StoredKeys.h"
+
+namespace Network {
+namespace {
+
+using CommonData::UserData;
+using engine::UserDefault;
+
+constexpr int kGuideCount = 8;
+constexpr const char* kAccountKeys[] = {
+    "infoTodayFlg", "showInfoTime", "favoriteCatId", kTransferIdKey, "pushOk", kFreeGachaPlayTimeKey,
+    "sortE",        "sortM",        "sortF",         "sortPEv",      "sortPN", "doneReview"};
+
+void forgetAccount() {
+    UserData::destroyInstance();
+    auto* stored = UserDefault::getInstance();
+    for (const char* key : kAccountKeys) stored->deleteValueForKey(key);
+    for (int guide = 0; guide < kGuideCount; ++guide) stored->deleteValueForKey(guideReadKey(guide));
+}
+
+void adoptAccount(const ValueMap& answer) {
+    auto* user = UserData::getInstance();
+    user->setUserId(getDataStr(answer, "user_id"));
+    user->setPassword(getDataStr(answer, "password"));
+    user->setBirthday(getDataStr(answer, "birthday"));
+    user->setUserName(getDataStr(answer, "name"));
+    PlatformUtils::getInstance()->saveUserKeyData();
+
+    for (const Value& guide : getDataVec(answer, "helps")) {
+        UserDefault::getInstance()->setBoolForKey(guideReadKey(guide.asInt()), true);
+    }
+    storeTransferId(getDataStr(answer, "transfer_id"));
+}
+
+}  // namespace
+
+void TakeOverApi::sendApi(const std::string& transferId) { send("option/transfer", transferParams(transferId)); }
+
+const ValueMap& TakeOverApi::getResponse() const { return getDataMap(BaseApi::getResponse(), "data"); }
+
+void TakeOverApi::setup(const ValueMap& answer) {
+    if (getResultCode() == Success) {
+        forgetAccount();
+        adoptAccount(answer);
+    }
+    completedCallback();
+}
+
+}  // namespace Network

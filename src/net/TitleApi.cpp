@@ -1,0 +1,102 @@
+#include "net/TitleApi.h"
+
+#include "data/UserData.h"
+#include "engine/services/UserDefault.h"
+#include "net/HomeApi.h"
+#include "net/HttpRequestCommon.h"
+#include "net/PlatformUtils.h"
+#include "net/Reporting.h"
+#include "net/RequestFields.h"
+#include "net/StoredKeys.h"
+#include "net/TableUpdates.h"
+#include "util/Settings.h"
+
+namespace Network {
+namespace {
+
+using CommonData::UserData;
+
+std::string adoptApiServer(const ValueMap& answer) {
+    const std::string url = getDataStr(getDataMap(answer, "server"), "api");
+    HttpRequestCommon::getInstance()->setServerUrl(url);
+    return url;
+}
+
+void applyRegistration(const ValueMap& answer) {
+    auto* user = UserData::getInstance();
+    user->setUserId(getDataStr(answer, "user_id"));
+    user->setPassword(getDataStr(answer, "password"));
+    user->updateUserData();
+    PlatformUtils::getInstance()->saveUserKeyData();
+    storeTransferId(getDataStr(answer, "transfer_id"));
+    sendLtv(LtvEvent::Registered);
+}
+
+void keepLoginBonuses(const ValueMap& bonuses) {
+    const ValueMap& normal = getDataMap(bonuses, "normal");
+    const ValueMap& event = getDataMap(bonuses, "event");
+    if (getDataLL(normal, "day") != 0) HomeApi::getInstance()->setLoginBonus(normal);
+    if (getDataLL(event, "day") != 0) HomeApi::getInstance()->setEventLoginBonus(event);
+}
+
+void applyLogin(const ValueMap& answer) {
+    auto* user = UserData::getInstance();
+    const ValueMap& record = getDataMap(answer, "user");
+    user->setTutorialCheckPoint(getDataInt(record, "tutorial"));
+
+    // The tutorial fills the tables by itself.
+    if (!user->isTutorial()) {
+        keepLoginBonuses(getDataMap(answer, "login_bonus"));
+        replaceTables(answer, {"messages", "items", "equips", "characters", "presents", "foods", "costume", "missions",
+                               "storys"});
+        user->setFavoriteCharId(getDataLL(record, "favorite_char_id"));
+        TapjoyInterface::getInstance()->setUserId(user->getUserId());
+        TapjoyInterface::getInstance()->setUserLevel(static_cast<int>(getDataVec(answer, "storys").size()));
+    }
+    user->updateUserData();
+}
+
+}  // namespace
+
+void TitleApi::getServerUrl(bool force) {
+    if (!force && !HttpRequestCommon::getInstance()->getServerUrl().empty()) {
+        completedCallback(apiType_);
+        return;
+    }
+    setIsSetting(true);
+    PlatformUtils::getInstance()->setIsCheckVersion(true);
+    send(ApiType::Setting, Util::Settings::current().settingsUrl);
+}
+
+void TitleApi::authRegist() {
+    const auto* user = UserData::getInstance();
+    send(ApiType::Regist, "auth/regist", registParams(user->getUserName(), user->getBirthday()));
+}
+
+void TitleApi::authLogin() {
+    const auto* user = UserData::getInstance();
+    send(ApiType::Login, "auth/login", loginParams(user->getUserId(), user->getPassword()));
+}
+
+void TitleApi::setup(const ValueMap& answer) {
+    if (apiType_ == ApiType::Setting) {
+        setIsSetting(false);
+        adoptFileServers(answer);
+        PlatformUtils::getInstance()->setIsAppServer(adoptApiServer(answer).find("app-r") != std::string::npos);
+    } else if (apiType_ == ApiType::Regist && getResultCode() == Success) {
+        applyRegistration(answer);
+    } else if (apiType_ == ApiType::Login) {
+        applyLogin(answer);
+    }
+    completedCallback(apiType_);
+}
+
+void VersionApi::setup(const ValueMap& answer) {
+    if (apiType_ == ApiType::Setting) {
+        adoptFileServers(answer);
+        adoptApiServer(answer);
+    }
+    std::exchange(completedCallback, nullptr)(std::exchange(apiType_, ApiType::None));
+}
+
+}  // namespace Network
