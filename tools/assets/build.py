@@ -5,11 +5,14 @@ import argparse
 import fcntl
 import json
 import shutil
+import string
 import sys
 import zipfile
+from functools import partial
 from pathlib import Path
 
 from cache import Cache, in_parallel, write_whole
+from check import faults
 from content import Content
 from packs import divide
 from recipes import ROOT, Asset, BuildError, copied, digest, made, run, text_file
@@ -38,6 +41,11 @@ def resource_pack(name, members, out):
     return Asset(f"{name}.zip", digest([(asset.path, asset.key) for asset in members]), make, cached=False)
 
 
+def web_page(page):
+    layout = string.Template(page.with_name("layout.html.in").read_text(encoding="utf-8"))
+    return text_file(page.name, layout.substitute(body=page.read_text(encoding="utf-8")))
+
+
 def version_file(member, archives):
     versions = {Path(archive.path).stem: archive.key[:VERSION_DIGITS] for archive in archives}
     return text_file(f"{member}.json", json.dumps({"status": 0, member: versions}, indent=2) + "\n")
@@ -48,9 +56,10 @@ def plan(content, assets, out):
     shipped, packs = divide(assets)
     files = {f"all/res/{path}": asset for path, asset in assets.items()}
     files.update((f"res/{path}", assets[path]) for path in shipped)
-    for folder in ("master", "web", "server"):
+    for folder in ("master", "server"):
         for file in (content.folder / folder).rglob("*.*"):
             files[f"served/{file.relative_to(content.folder)}"] = copied(file.name, file)
+    files.update((f"served/web/{page.name}", web_page(page)) for page in content.pages)
     files["settings.json"] = copied("settings.json", content.folder / "settings.json")
 
     password = content.settings["master_zip_password"]
@@ -71,7 +80,7 @@ def install(outputs, installed, out):
 
     def write(path):
         asset = outputs[path]
-        write_whole(out / path, (lambda draft: shutil.copyfile(cache.file(asset), draft)) if asset.cached else asset.make)
+        write_whole(out / path, partial(shutil.copyfile, cache.file(asset)) if asset.cached else asset.make)
 
     in_parallel(write, stale)
 
@@ -90,6 +99,8 @@ def build(out):
 
     content = Content(ROOT / "content")
     assets = collect(content)
+    if found := faults(content, assets.keys()):
+        raise BuildError("\n".join(found))
     rounds = plan(content, assets, out)
     keys = {path: asset.key for outputs in rounds for path, asset in outputs.items()}
     for path in last["outputs"].keys() - keys.keys():

@@ -1,4 +1,4 @@
-"""Reads content/: the master tables and the settings."""
+"""Reads content/: the master tables, the web pages and the settings."""
 
 import csv
 import json
@@ -29,6 +29,7 @@ class Content:
     def __init__(self, folder):
         self.folder = folder
         self.files = {file.stem: file for file in sorted((folder / "master").glob("*.csv"))}
+        self.pages = sorted((folder / "web").glob("*.html"))
         self._tables = {}
 
     @property
@@ -40,11 +41,24 @@ class Content:
             self._tables[table] = list(self._read(table))
         return self._tables[table]
 
+    def column(self, table, column):
+        return [getattr(row, column) for row in self[table]]
+
+    def constant(self, key):
+        return next((row.value for row in self["constant_master"] if row.key == key), None)
+
+    def name(self, file):
+        """How a message names a file."""
+        return f"content/{file.relative_to(self.folder)}"
+
+    def where(self, table):
+        return self.name(self.folder / "master" / f"{table}.csv")
+
     def _read(self, table):
-        name = f"content/master/{table}.csv"
+        name = self.where(table)
         if table not in self.files:
             raise BuildError(f"{name} does not exist")
-        header, *records = csv.reader(self.files[table].read_text(encoding="utf-8").splitlines())
+        header, *records = csv.reader(self.files[table].read_text(encoding="utf-8-sig").splitlines())
         for number, cells in enumerate(records, start=2):
             if len(cells) != len(header):
                 raise BuildError(f"{name}:{number}: {len(cells)} cells under {len(header)} columns")

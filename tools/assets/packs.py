@@ -10,9 +10,9 @@ APP = (
     "Fonts/*", "Movie/*", "Tutorial/*",
     "Scene/SplashScene.csb", "Scene/Style*", "Scene/Common/*", "Scene/Title/*", "Scene/Download/*", "Scene/Movie/*",
     "Scene/Infomation/*", "Scene/Menu/*", "Scene/Option/*",
-    "Img/Common/*", "Img/Splash/*", "Img/Title/*", "Img/Download/*",
+    "Img/Common/*", "Img/Splash/*", "Img/Title/*", "Img/Download/*", "Img/Menu/*", "Img/Option/*",
     "Anim/title/*", "Anim/loading/*", "Anim/dl_cat/*",
-    "Sound/Se/*", "Sound/Bgm/bgm01.ogg", "Sound/Voice/*0000.ogg",
+    "Sound/Se/*", "Sound/Bgm/bgm01.ogg", "Sound/Voice/*0000.ogg", "Sound/Voice/991022.ogg",
 )
 
 # Everything else is in the first of these that matches.
@@ -25,7 +25,8 @@ PACKS = {
 
 # The tutorial's two packs repeat files of the others, because a player who takes over an account never fetches them.
 # The first is for the navigator's welcome; the second has all but what the tutorial cannot reach.
-WELCOME = ("Scene/Tutorial/*", "Scene/Character/*", "Img/Tutorial/*", "Img/Cat/Human/1000/*", "Sound/Voice/1000*")
+WELCOME = ("Scene/Tutorial/*", "Scene/Character/*", "Img/Tutorial/*", "Img/Cat/Human/1000/*",
+           "Img/Story/Bg/1.jpg", "Sound/Voice/99*")
 AFTER_TUTORIAL = ("Img/Story/Still/*", "Img/InitNavi/*", "Scene/Debug/*")
 
 
