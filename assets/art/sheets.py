@@ -8,7 +8,8 @@ GARDEN = "Img/Home/MiniGarden1"
 def assets(content):
     yield sheet("Img/Common/UI_Common01Plist.plist", "Img/Common/img_white.png", "Img/Common/icon_*",
                 "Img/Common/btn_*", "Img/Common/bg_tab_*", "Img/Common/inner_frame_*", "Img/Common/scroll_*",
-                "Img/Common/default.png", "Img/Common/Menubar/*")
+                "Img/Common/frame_*", "Img/Common/bar_*", "Img/Common/fx_*", "Img/Common/default.png",
+                "Img/Common/Menubar/*")
     yield sheet("Img/Common/Popup/UI_PopupPlist.plist", "Img/Common/Popup/*")
     yield sheet("Img/Common/TapTrace/UI_TapTracePlist.plist", "Img/Common/TapTrace/*")
     yield sheet("Img/Common/EquipPartsType/EquipPartsTypePlist.plist", "Img/Common/EquipPartsType/*")
