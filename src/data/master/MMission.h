@@ -9,13 +9,13 @@ enum class MissionType { None, Normal, Daily, Order };
 /// What a mission asks for.
 enum class ConditionType {
     None = 0,
-    Plain = 1,
+    Login = 1,
     Item = 2,
     Food = 3,
     Equip = 4,
     Quest = 5,
     Gacha = 6,
-    Other = 7,
+    Stroke = 7,
     CraftPresent = 8,
     GivePresent = 9,
 };

@@ -1,0 +1,203 @@
+#include "data/Tables.h"
+#include "data/master/MBanner.h"
+#include "data/master/MConstant.h"
+#include "data/master/MCutIn.h"
+#include "data/master/MEquip.h"
+#include "data/master/MFood.h"
+#include "data/master/MItem.h"
+#include "data/master/MMission.h"
+#include "data/master/MPresent.h"
+#include "data/master/MQuest.h"
+#include "data/master/MQuestReport.h"
+#include "data/master/MQuestReward.h"
+#include "data/master/MShop.h"
+#include "data/master/MSkill.h"
+#include "data/master/MStory.h"
+#include "data/master/MTutorialStory.h"
+#include "engine/base/Random.h"
+
+#include <set>
+
+namespace DataBase {
+namespace {
+
+using MasterTables = Tables;
+
+template <class Draw>
+auto allOutcomes(const Draw& draw) {
+    engine::Random::seed(1);
+    std::set<decltype(draw())> outcomes;
+    for (int round = 0; round < 100; ++round) outcomes.insert(draw());
+    return outcomes;
+}
+
+TEST_F(MasterTables, CellsReachTheirFieldsByColumnName) {
+    const auto& items = load<MItemDao>(
+        "name,unknown,item_id,name,sale_price,effect_start_st\n"
+        "early,?,5000000000,late, -12yen,2100-01-01 09:00:00,surplus\n"
+        "early,?,5000000000,repeated key,1,\n"
+        "early,?,no number,zero,none,\n");
+
+    EXPECT_EQ(idsOf(items.selectAll(), &MItem::item_id), (Ids{0, 5'000'000'000}));
+    const MItem item = items.selectById(5'000'000'000);
+    EXPECT_EQ(item.name, "late");
+    EXPECT_EQ(item.sale_price, -12);
+    EXPECT_EQ(item.effect_start_st, 4'102'444'800);
+    EXPECT_EQ(item.type, ItemType::None);
+    EXPECT_EQ(items.selectById(0).sale_price, 0);
+    EXPECT_EQ(items.selectById(1).item_id, -1);
+}
+
+TEST_F(MasterTables, OnlyZeroAndFalseSwitchAFlagOff) {
+    const auto& lines = load<MTutorialStoryDao>("tutorial_story_script_id,is_shield\n1,0\n2,false\n3,\n4,FALSE\n5,1");
+    const auto shielded = lines.select([](const MTutorialStory& line) { return line.is_shield; });
+    EXPECT_EQ(idsOf(shielded, &MTutorialStory::tutorial_story_script_id), (Ids{3, 4, 5}));
+}
+
+TEST_F(MasterTables, AnEndCountsOnlyWithAStart) {
+    const std::string rows = ",start_at,end_at\n1,,2026-04-01 12:00:00\n2,2026-01-01 00:00:00,2026-04-01 12:00:00";
+    EXPECT_EQ(idsOf(load<MSkillDao>("skill_id" + rows).selectAll(), &MSkill::end_at), (Ids{0, Sandbox::kNow}));
+    EXPECT_EQ(idsOf(load<MMissionDao>("mission_id" + rows).selectAll(), &MMission::end_at), (Ids{0, Sandbox::kNow}));
+}
+
+TEST_F(MasterTables, AnyPeriodMakesAnEventPresent) {
+    const auto& presents = load<MPresentDao>(
+        "present_id,create_start_at,create_start_st,use_start_at,use_start_st\n"
+        "1,,,0,\n2,,,-5,\n3,2026-01-01 00:00:00,,,\n4,,2026-01-01 00:00:00,,\n5,,,1,\n6,,,,1");
+    EXPECT_EQ(idsOf(presents.selectAllPresentType(PresentType::Event), &MPresent::present_id), (Ids{3, 4, 5, 6}));
+    EXPECT_EQ(idsOf(presents.selectAllPresentType(PresentType::Normal), &MPresent::present_id), (Ids{1, 2}));
+    EXPECT_EQ(presents.selectById(7).present_type, PresentType::None);
+}
+
+TEST_F(MasterTables, ValueMapsHoldWideNumbersAsText) {
+    const MFood food =
+        load<MFoodDao>("food_id,name,cost,display_position,use_start_st\n3,さば,40,2,2100-01-01 09:00:00")
+            .selectById(3);
+    EXPECT_EQ(food.toValueMap(), (ValueMap{{"food_id", "3"},
+                                           {"name", "さば"},
+                                           {"description", ""},
+                                           {"cost", "40"},
+                                           {"display_position", 2},
+                                           {"rarity", "0"},
+                                           {"use_start_at", "0"},
+                                           {"use_start_st", "4102444800"},
+                                           {"duration", "0"}}));
+
+    const ValueMap present = load<MPresentDao>("present_id,private,use_start_at\n1,8,5").selectById(1).toValueMap();
+    EXPECT_EQ(present.at("private"), "8");
+    EXPECT_EQ(present.at("present_type"), 1);
+    EXPECT_FALSE(MEquip().toValueMap().contains("skill_id"));
+}
+
+TEST_F(MasterTables, ConstantsAnswerOnlyInTheirOwnType) {
+    const auto& constants = load<MConstantDao>(
+        "key,type,value\nnumber,1,12abc\ntext,2,5\nodd,3,5\n"
+        "rarity3.upgrade.coin,1,199\nrarity3.upgrade.point,1,-1\nrarity3.max.level,1,30\nrarity4.upgrade.point,1,6");
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"number", 12, ""}, {"text", -1, "5"}, {"odd", -1, ""}, {"absent", -1, ""}};
+    for (const auto& [key, number, text] : cases) {
+        EXPECT_EQ(constants.getIntValue(key), number) << key;
+        EXPECT_EQ(constants.getStringValue(key), text) << key;
+    }
+
+    const auto rulesOf = [&](int rarity) {
+        return Ids{constants.getUpgradeEqipCoinValue(rarity), constants.getUpgradeEqipAdjustedValue(rarity),
+                   constants.getEqipMaxLevel(rarity)};
+    };
+    EXPECT_EQ(rulesOf(3), (Ids{1, 1, 30}));
+    EXPECT_EQ(rulesOf(4), (Ids{0, 6, 1}));
+}
+
+TEST_F(MasterTables, NumberedTextsAreDrawnUpToTheFirstGap) {
+    const auto& constants = load<MConstantDao>("key,value\nshare.message.1,a\nshare.message.2,b\nshare.message.4,d");
+    EXPECT_EQ(allOutcomes([&] { return constants.getSNSMessage(); }), (std::set<std::string>{"a", "b"}));
+    EXPECT_EQ(constants.getDefaultUserName(), "");
+}
+
+TEST_F(MasterTables, CutInsAreDrawnFromTheAskedTimeAndFromAnyTime) {
+    const auto& cutIns =
+        load<MCutInDao>("cutin_id,char_id,cutin_type,time_type\n1,1,0,0\n2,1,0,2\n3,1,0,3\n4,1,2,0\n5,2,0,0");
+    const auto draws = [&](Id cat, TimeType time) {
+        return allOutcomes([&] { return cutIns.selectRandomByCharId(cat, CutInType::Visit, time).cutin_id; });
+    };
+    EXPECT_EQ(draws(1, TimeType::Evening), (std::set<Id>{1, 2}));
+    EXPECT_EQ(draws(1, TimeType::Any), std::set<Id>{1});
+    EXPECT_EQ(draws(3, TimeType::Any), std::set<Id>{-1});
+}
+
+TEST_F(MasterTables, PeriodsIncludeBothEnds) {
+    // At noon: without dates, just over, not yet begun, beginning, ending, and with only an end that is past.
+    const std::string periods =
+        ",start_at,end_at\n1,,\n"
+        "2,2026-03-01 00:00:00,2026-04-01 11:59:59\n3,2026-04-01 12:00:01,2026-05-01 00:00:00\n"
+        "4,2026-04-01 12:00:00,2099-01-01 00:00:00\n5,2026-03-01 00:00:00,2026-04-01 12:00:00\n6,,2026-01-01 00:00:00";
+
+    EXPECT_EQ(load<MBannerDao>("banner_id" + periods).selectPeriodLimit1().banner_id, 4);
+
+    const auto& stories = load<MStoryDao>("story_id" + periods);
+    EXPECT_EQ(idsOf(stories.selectByCharIdStoryType(0, StoryType::Main), &MStory::story_id), (Ids{1, 4, 5}));
+    EXPECT_TRUE(stories.selectByCharIdStoryType(0, StoryType::Short).empty());
+
+    load<MShopDao>("goods_id" + periods);
+    const auto& goods = load<MShopGoodsDao>("goods_id,object_type\n1,3\n2,3\n3,3\n4,3\n5,3\n6,3\n7,3");
+    EXPECT_EQ(idsOf(goods.getShopListFood(), &MShopGoods::goods_id), (Ids{1, 4, 5, 6}));
+}
+
+TEST_F(MasterTables, TheShopTellsItsCurrenciesApartByItemId) {
+    load<MConstantDao>("key,type,value\ncurrency.coin,1,20\ncurrency.foxtail,1,10");
+    load<MShopDao>("goods_id\n1\n2\n3");
+    const auto& goods = load<MShopGoodsDao>("goods_id,object_type,object_id\n1,1,10\n1,1,20\n2,3,20\n2,1,30\n3,1,20");
+    EXPECT_EQ(idsOf(goods.getShopListCoin(), &MShop::goods_id), (Ids{1, 3}));
+    EXPECT_EQ(idsOf(goods.getShopListFreeCoin(), &MShop::goods_id), Ids{1});
+    EXPECT_EQ(idsOf(goods.getShopListFood(), &MShop::goods_id), Ids{2});
+}
+
+TEST_F(MasterTables, TheLevelCurveStopsAtTheFirstRowOutOfReach) {
+    const auto& curve = load<MEquipLevelDao>("level,exp\n1,10\n2,100\n3,300\n4,200");
+    const std::pair<std::int64_t, int> cases[] = {{9, 0}, {10, 1}, {99, 1}, {100, 2}, {250, 2}, {5'000'000'000, 4}};
+    for (const auto& [exp, level] : cases) EXPECT_EQ(curve.getLevel(exp), level) << exp;
+    EXPECT_EQ(curve.getExp(3), 300);
+    EXPECT_EQ(curve.getExp(5), 0);
+}
+
+TEST_F(MasterTables, ChemistryCountsBothDirectionsOfEveryPair) {
+    const auto& chemistry =
+        load<MQuestChemistryDao>("char_id1,char_id2,value\n1,2,6\n2,1,7\n1,3,1\n3,1,2\n2,3,3\n3,2,4\n4,5,30\n5,6,-9");
+    const std::tuple<Id, Id, Id, float> cases[] = {
+        {1, 0, 0, 0.85f}, {1, 2, 0, 1.05f}, {3, 2, 0, 0.93f}, {1, 2, 3, 1.10f},
+        {4, 5, 0, 1.25f}, {5, 6, 0, 0.85f}, {7, 8, 9, 0.85f},
+    };
+    for (const auto& [a, b, c, factor] : cases)
+        EXPECT_EQ(chemistry.getCorrectionValue(a, b, c), double{factor}) << a << b << c;
+}
+
+TEST_F(MasterTables, ErrandsFavourTheCatsInTheirList) {
+    const auto& quests = load<MQuestDao>("quest_id,good_chars\n1,\"[4, 9]\"\n2,[]\n3,");
+    const std::tuple<Id, Id, bool> cases[] = {{1, 4, true},  {1, 9, true},  {1, 49, false},
+                                              {2, 0, false}, {3, 0, false}, {4, 4, false}};
+    for (const auto& [quest, cat, isGood] : cases)
+        EXPECT_EQ(quests.isGoodChar(quest, cat), isGood) << quest << ' ' << cat;
+}
+
+TEST_F(MasterTables, AReportNeedsTheWholeTeamAndTheFirstInTextOrderWins) {
+    const auto& reports = load<MQuestReportDao>(
+        "idx,result,char_id1,char_id2,char_id3\n1,1,3,12,20\n2,1,3,12,0\n9,1,3,0,0\n10,1,3,0,0\n0,2,3,0,0");
+    EXPECT_EQ(reports.getReportOne(1, 3).idx, "10");
+    EXPECT_EQ(reports.getReportTwo(1, {12, 3}).idx, "2");
+    EXPECT_EQ(reports.getReportThree(1, {20, 3, 12}).idx, "1");
+    EXPECT_EQ(reports.getReportTwo(1, {3}).idx, "");
+    EXPECT_EQ(reports.getReportThree(2, {20, 3, 12}).idx, "");
+}
+
+TEST_F(MasterTables, ErrandRewardsSplitByObjectIdAndCat) {
+    const auto& rewards = load<MQuestRewardDao>(
+        "quest_id,object_type,object_id,char_id\n1,3,7,0\n1,1,4999,0\n1,1,5000,0\n1,1,8,7\n1,2,6000,7\n2,1,9,0");
+    EXPECT_EQ(idsOf(rewards.getCommonRewardList(1), &MQuestReward::object_id), (Ids{4999, 7}));
+    EXPECT_EQ(idsOf(rewards.getEquipMaterialRewardList(1), &MQuestReward::object_id), Ids{5000});
+    EXPECT_EQ(rewards.getRewardByCharId(1, 7).object_id, 8);
+    EXPECT_TRUE(rewards.isCharReward(1, 6000));
+    EXPECT_FALSE(rewards.isCharReward(1, 5000));
+}
+
+}  // namespace
+}  // namespace DataBase
