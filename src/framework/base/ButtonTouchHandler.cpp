@@ -1,0 +1,79 @@
+#include "framework/base/ButtonTouchHandler.h"
+
+#include "audio/SoundManager.h"
+#include "engine/scene/Actions.h"
+#include "framework/base/UtilScene.h"
+
+namespace Scenes {
+namespace {
+
+constexpr const char* kPauseKey = "waitSchedule";
+constexpr float kPauseSeconds = 0.2f;
+
+}  // namespace
+
+ButtonAction ButtonAction::heldBy(const Ref* holder) const {
+    ButtonAction guarded = *this;
+    guarded.current_ = [weak = WeakRef<const Ref>(holder), current = current_]() -> Callback<> {
+        const Callback<> action = weak ? current() : nullptr;
+        if (!action) return nullptr;
+        return whileAlive(weak, action);
+    };
+    return guarded;
+}
+
+void ButtonTouchHandler::attach(Widget* button, ButtonAction action, ButtonOptions options) {
+    if (!button) return;
+    // The lock saves its holder's tag, and a saved "no tag" would read as a free lock.
+    if (button->getTag() == Node::kNoTag) button->setTag(0);
+    button->addTouchEventListener([handler = ButtonTouchHandler(std::move(action), options)](
+                                      Widget* sender, TouchEventType type) { handler.handle(*sender, type); });
+}
+
+void ButtonTouchHandler::bounce(Node* node) {
+    if (!node) return;
+    node->runAction(
+        act::sequence({act::scaleTo(0.1f, {1.0f, 1.3f}, Ease::BounceIn),
+                       act::scaleTo(0.1f, {1.2f, 1.0f}, Ease::BounceIn), act::scaleTo(0.3f, 1.0f, Ease::BounceOut)}));
+}
+
+bool ButtonTouchHandler::isBlocked(const Node& holder) {
+    auto* util = UtilScene::getInstance();
+    return holder.isScheduled(kPauseKey) ||
+           (holder.getTag() != kLockTag && util->getBtnTag() != Node::kNoTag && util->isBtnTag());
+}
+
+void ButtonTouchHandler::takeLock(Node& holder) {
+    if (holder.getTag() == kLockTag) return;  // Its last press never ended; the saved tag is still its own.
+    UtilScene::getInstance()->setBtnTag(holder.getTag());
+    holder.setTag(kLockTag);
+}
+
+void ButtonTouchHandler::releaseLock(Node& holder) {
+    auto* util = UtilScene::getInstance();
+    if (holder.getTag() == kLockTag) holder.setTag(util->getBtnTag());
+    util->setBtnTag(Node::kNoTag);
+}
+
+void ButtonTouchHandler::startPause(Node& holder) { holder.scheduleOnce(kPauseKey, kPauseSeconds, nullptr); }
+
+void ButtonTouchHandler::handle(Widget& button, TouchEventType type) const {
+    if (!button.isEnabled() || isBlocked(button)) return;
+    const bool holdsLock = button.getTag() == kLockTag;
+
+    if (type == TouchEventType::Began) {
+        if (options_.bounce) bounce(&button);
+        takeLock(button);
+    } else if (type == TouchEventType::Cancelled && holdsLock) {
+        releaseLock(button);
+    } else if (type == TouchEventType::Ended && (holdsLock || !options_.releaseTagTest)) {
+        startPause(button);
+        releaseLock(button);
+        if (const Callback<> action = action_.get()) {
+            Sound::SoundManager::getInstance()->playSE(options_.sound);
+            action();
+        }
+    }
+}
+
+}  // namespace Scenes
