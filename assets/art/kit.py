@@ -43,7 +43,7 @@ def disc(r, fill):
 def buttons():
     for name, fill in FILLS.items():
         yield common(f"btn_{name}", 144, 84, rect(2, 8, 140, 74, INK, 37), rect(2, 2, 140, 73, fill, 36.5),
-                     shine("M34 15h76"))
+                     shine("M40 15h64"))
     yield centred("btn_round", 104, 104, flat(circle(0, 4, 47, INK, opacity=0.3)), circle(0, -2, 46, CREAM),
                   circle(0, -2, 38, "none", **STITCH))
     yield common("btn_square", 96, 96, rect(2, 8, 92, 86, INK, 20), rect(2, 2, 92, 86, CREAM_FILL, 20))
@@ -77,7 +77,7 @@ def frames():
     yield common("frame_plate", 96, 56, box(96, 56, CREAM, 26))
     yield common("frame_chip", 72, 40, flat(box(72, 40, WHITE, 20, 0)))
     yield common("frame_badge", 66, 40, box(66, 40, RED, 18, stroke=WHITE, stroke_width=3))
-    yield common("frame_field", 60, 60, box(60, 60, WHITE, 14, stroke_width=3), line("M14 8h32", STONE, 5))
+    yield common("frame_field", 60, 60, box(60, 60, WHITE, 14, stroke_width=3), line("M17 8h26", STONE, 5))
     yield common("frame_balloon", 84, 84, box(84, 84, WHITE, 24, stroke_width=3.5))
     yield common("frame_balloon_tail", 36, 30, flat(path("M7 0h22v6L12 26 7 6z", WHITE)),
                  line("M3 6h4l5 20L29 6h4", width=3.5))

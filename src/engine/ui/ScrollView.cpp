@@ -18,6 +18,7 @@ constexpr float kGlideSeconds = 2 * kGlideReach;
 constexpr double kRestSeconds = 0.1;
 constexpr float kBarMargin = 12;
 constexpr float kShortestBar = 32;
+constexpr Color kBarColor{170, 170, 170};
 
 double now() { return Director::getInstance()->getTotalTime(); }
 
@@ -41,6 +42,7 @@ ScrollView::ScrollView() : inner_(create<Container>()), bar_(create<Picture>()) 
     addProtectedChild(inner_);
     addProtectedChild(bar_, 2);
     bar_->setSlicing({Slicing::Thirds});
+    bar_->setColor(kBarColor);
     bar_->setVisible(false);
     setClippingEnabled(true);
     setTouchEnabled(true);
