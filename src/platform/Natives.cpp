@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "define/Texts.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/UserDefault.h"
@@ -33,7 +34,7 @@ void finishPost() {
 }
 
 void finishTweet() {
-    Scheduler::post([] { GameHooks::getInstance()->showMessage("Twitterに投稿しました。"); });
+    Scheduler::post([] { GameHooks::getInstance()->showMessage(Define::Share::FINISH_TWITTER); });
 }
 
 void doneReview() {

@@ -135,7 +135,7 @@ void Phone::addDevice() {
 }
 
 void Phone::addStore() {
-    on(kPurchase, "productRequestStart", store::offer);
+    on(kPurchase, "productRequestStart", [](Text productId, Text /*deviceId*/) { store::offer(productId); });
     on(kPurchase, "getNotificationCount", store::count);
     on(kPurchase, "getNotification", [](int index) { return store::at(index).productId; });
     on(kPurchase, "getTransactionNotification", [](int index) { return store::at(index).receipt; });

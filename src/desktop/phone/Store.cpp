@@ -2,11 +2,11 @@
 
 #include "desktop/phone/Dialog.h"
 #include "desktop/phone/Profile.h"
-#include "engine/base/Clock.h"
 #include "engine/services/FileUtils.h"
 #include "platform/Natives.h"
-#include "util/Hash.h"
+#include "server/LocalServer.h"
 #include "util/JsonConverter.h"
+#include "util/Settings.h"
 
 using engine::ValueMap;
 using engine::ValueVector;
@@ -29,25 +29,22 @@ bool save(ValueVector transactions) {
                                     JsonConverter::strFrom({{"transactions", std::move(transactions)}}));
 }
 
-bool buy(const std::string& productId, const std::string& deviceId) {
-    const std::string receipt = JsonConverter::strFrom({{"orderId", newUuid()},
-                                                        {"productId", productId},
-                                                        {"purchaseTime", engine::Clock::now() * 1000},
-                                                        {"developerPayload", deviceId}});
+bool buy(const std::string& productId) {
+    const server::StoreReceipt proof = server::issueReceipt(Util::Settings::current(), productId, newUuid());
     ValueVector transactions = load();
     transactions.emplace_back(
-        ValueMap{{"product_id", productId}, {"receipt", receipt}, {"signature", Util::sha256(receipt)}});
+        ValueMap{{"product_id", productId}, {"receipt", proof.receipt}, {"signature", proof.signature}});
     return save(std::move(transactions));
 }
 
 }  // namespace
 
-void offer(const std::string& productId, const std::string& deviceId) {
+void offer(const std::string& productId) {
     auto* dialog = Dialog::open("PhoneStore", "おためしストア",
                                 "この商品を購入しますか？\nこれは練習用のストアです。\n本物のお金は一切かかりません。",
                                 [] { natives::nativePurchaseCallback(natives::kStoreCancelled); });
     dialog->addButtons("キャンセル", "btnBuy", "購入する（無料）", [=] {
-        natives::nativePurchaseCallback(buy(productId, deviceId) ? natives::kStorePurchased : kStoreError);
+        natives::nativePurchaseCallback(buy(productId) ? natives::kStorePurchased : kStoreError);
     });
 }
 

@@ -12,7 +12,7 @@ struct Transaction {
 };
 
 /// Opens the dialog "PhoneStore", with "btnBuy" and "btnCancel".
-void offer(const std::string& productId, const std::string& deviceId);
+void offer(const std::string& productId);
 
 int count();
 /// Empty for an index that the store does not hold.
