@@ -81,7 +81,7 @@ private:
     template <class... Kinds>
     void setUp() {
         const auto ifKind = [this](auto* node) {
-            if (node) setUp(*node);
+            if (node) this->setUp(*node);
         };
         (ifKind(dynamic_cast<Kinds*>(node_)), ...);
     }
