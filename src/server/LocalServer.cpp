@@ -34,6 +34,17 @@ bool isPublic(const std::filesystem::path& path) {
     return std::none_of(path.begin(), path.end(), [](const auto& part) { return part.native().starts_with('.'); });
 }
 
+/// The file for a path. The game has the addresses of three pages built in, two of which end in the user id.
+std::string fileFor(const std::string& path) {
+    constexpr std::pair<const char*, const char*> kPages[] = {{"contact/inquiry", "web/contact.html"},
+                                                              {"serialcode/top", "web/serialcode.html"},
+                                                              {"maintenance/", "web/maintenance.html"}};
+    for (const auto& [start, page] : kPages) {
+        if (path.starts_with(start)) return page;
+    }
+    return path;
+}
+
 const char* contentType(const std::filesystem::path& file) {
     constexpr std::pair<const char*, const char*> kTypes[] = {{".html", "text/html; charset=utf-8"},
                                                               {".css", "text/css"},
@@ -100,10 +111,10 @@ private:
     void get(const httplib::Request& request, httplib::Response& response) {
         const ApiRequest call = describe(request, "");
         const std::string spoiler = admit(call);
-        std::filesystem::path file = options.servedFolder / call.endpoint;
+        const std::filesystem::path file = options.servedFolder / fileFor(call.endpoint);
         std::error_code error;
-        if (std::filesystem::is_directory(file, error)) file /= "index.html";
-        const auto bytes = isPublic(call.endpoint) ? readFile(file) : std::nullopt;
+        const bool isServed = isPublic(call.endpoint) && std::filesystem::is_regular_file(file, error);
+        const auto bytes = isServed ? readFile(file) : std::nullopt;
         if (!bytes) {
             response.status = 404;
             return;

@@ -33,6 +33,13 @@ TEST_F(OverHttp, ServesOnlyWhatIsPublic) {
     }
 }
 
+TEST_F(OverHttp, HasThePagesWhoseAddressesAreBuiltIntoTheGame) {
+    EXPECT_EQ(get("/contact/inquiry/123456")->body, readFile("served/web/contact.html"));
+    EXPECT_EQ(get("/contact/inquiry/")->body, readFile("served/web/contact.html"));
+    EXPECT_EQ(get("/serialcode/top/123456")->body, readFile("served/web/serialcode.html"));
+    EXPECT_EQ(get("/maintenance/maintenance.html")->body, readFile("served/web/maintenance.html"));
+}
+
 TEST_F(OverHttp, AcceptsASignatureWorkedOutElsewhere) {
     // printf kinako1700000000ohagi2 | sha256sum
     const std::string digest = "ed8754b73b93237549c8283db8fd3bb02301fc8525a714aaf0b0e388113050b3";
