@@ -33,6 +33,7 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::prepare() {
     wireScreens();
     wireNetwork();
+    wirePlatform();
 
     FoxPlugin::sendConversion("mewlark://");
     Director::getInstance()->setDesignResolutionSize(kDesignSize);

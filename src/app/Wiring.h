@@ -7,3 +7,6 @@ void wireScreens();
 
 /// What the server layer and the tables want shown.
 void wireNetwork();
+
+/// What the bridges to the phone need of the screens, the sound and the server.
+void wirePlatform();

@@ -4,7 +4,7 @@
 #include "desktop/phone/Profile.h"
 #include "engine/services/FileUtils.h"
 #include "platform/Natives.h"
-#include "server/LocalServer.h"
+#include "server/SampleStore.h"
 #include "util/JsonConverter.h"
 #include "util/Settings.h"
 
