@@ -21,14 +21,13 @@ struct PaymentSlots {
 };
 
 PaymentSlots sortPayments(const ValueMap& gacha, int specialType) {
-    const int tickets = UserData::getInstance()->getGachaTicket();
     PaymentSlots slots;
     for (const Value& entry : getDataVec(gacha, "payment")) {
         const ValueMap& payment = entry.asValueMap();
         const int play = getDataInt(payment, "play");
         if (getDataInt(payment, "type") != specialType) {
             (play == 1 ? slots.single : slots.multi) = payment;
-        } else if (specialType != GachaPayment::kTicket || play <= tickets) {
+        } else if (specialType != GachaPayment::kTicket || play <= UserData::getInstance()->getGachaTicket()) {
             slots.special = payment;
         }
     }

@@ -38,8 +38,9 @@ void ShopApi::setup(const ValueMap& answer) {
         const bool succeeded = getResultCode() == Success;
         const bool hasItems = !getDataVec(answer, "items").empty();
         if (hasItems && (isBuy || succeeded)) replaceTables(answer, {"items"});
-        if (succeeded) isBuy ? addGoods(hasItems) : reportStorePurchase();
         refreshCoins();
+        if (succeeded && isBuy) addGoods(hasItems);
+        if (succeeded && !isBuy) reportStorePurchase();
     }
     completedCallback(apiType_);
 }
@@ -56,9 +57,9 @@ void ShopApi::addGoods(bool itemsAreUpToDate) const {
     } else if (type == ObjectType::Present) {
         addPresent(goods_.object_id, count);
     } else if (type == ObjectType::Item) {
-        if (goods_.object_id == constants->getInt64Value("currency.foxtail")) {
+        if (goods_.object_id == constants->getFreeCoinId()) {
             track(TrackType::BuyFreeCoin, name, std::to_string(goodsId_));
-        } else if (goods_.object_id != constants->getInt64Value("currency.coin") && !itemsAreUpToDate) {
+        } else if (goods_.object_id != constants->getTollCoinId() && !itemsAreUpToDate) {
             addItem(goods_.object_id, count);
         }
     }

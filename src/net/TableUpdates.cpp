@@ -85,8 +85,8 @@ void changeCat(Id charId, const std::function<void(TCharacter&)>& change) {
 void refreshCoins() {
     const auto* items = TItemDao::getInstance();
     auto* user = CommonData::UserData::getInstance();
-    const Id tollCoin = MConstantDao::getInstance()->getInt64Value("currency.coin");
-    const Id freeCoin = MConstantDao::getInstance()->getInt64Value("currency.foxtail");
+    const Id tollCoin = MConstantDao::getInstance()->getTollCoinId();
+    const Id freeCoin = MConstantDao::getInstance()->getFreeCoinId();
     if (items->isById(tollCoin)) user->setTollCoin(items->selectById(tollCoin).item_num);
     if (items->isById(freeCoin)) user->setFreeCoin(items->selectById(freeCoin).item_num);
 }

@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <cmath>
 #include <memory>
 
 namespace Util {
@@ -50,13 +51,18 @@ cJSON* convertArrayToJson(const ValueVector& vector) {
     return array;
 }
 
+cJSON* numberJson(const Value& number) {
+    // cJSON's own printing can round away the sixteenth digit of an id.
+    return std::isfinite(number.asDouble()) ? cJSON_CreateRaw(number.asString().c_str()) : cJSON_CreateNull();
+}
+
 cJSON* getObjJson(const Value& value) {
     switch (value.getType()) {
         case Value::Type::Map: return convertDictionaryToJson(value.asValueMap());
         case Value::Type::Vector: return convertArrayToJson(value.asValueVector());
         case Value::Type::String: return cJSON_CreateString(value.asString().c_str());
         case Value::Type::Integer:
-        case Value::Type::Double: return cJSON_CreateNumber(value.asDouble());
+        case Value::Type::Double: return numberJson(value);
         case Value::Type::Boolean: return cJSON_CreateBool(value.asBool());
         case Value::Type::None: break;
     }
