@@ -336,7 +336,14 @@ def _icons(cat_id):
     yield picture(f"Img/Cat/Header/home_icon_cat{cat_id}.png", 84, 84, _badge(cat_id, 8), view=ring)
 
 
+def _order_icon():
+    bubble = "M20 24A31 31 0 1 1 28 14L38 34z"
+    return picture("Img/Cat/Thumb/icon_order.png", 84, 84, shape(bubble, "#ffd628"), line(oval(0, 0, 24), MILK, 2.5),
+                   line("M0-14V3M0 15v.1", "#e53b1f", 9), view=(-40, -40, 84, 84))
+
+
 def assets(content):
+    yield _order_icon()
     yield cell_picture("Anim/cat/shadow.png", "shadow", shadow())
     yield cell_picture("Anim/cat/beans.png", "beans", beans())
     for cat_id in COATS:

@@ -11,7 +11,7 @@ APP = (
     "Scene/SplashScene.csb", "Scene/Style*", "Scene/Common/*", "Scene/Title/*", "Scene/Download/*", "Scene/Movie/*",
     "Scene/Infomation/*", "Scene/Menu/*", "Scene/Option/*",
     "Img/Common/*", "Img/Splash/*", "Img/Title/*", "Img/Download/*", "Img/Menu/*", "Img/Option/*",
-    "Anim/title/*", "Anim/loading/*", "Anim/dl_cat/*",
+    "Anim/title/*", "Anim/loading/*", "Anim/dl_cat/*", "Anim/cat_parts/1/*",
     "Sound/Se/*", "Sound/Bgm/bgm01.ogg", "Sound/Voice/*0000.ogg", "Sound/Voice/991022.ogg",
 )
 

@@ -9,7 +9,6 @@ namespace engine::loader {
 
 namespace {
 
-const std::string kKitPath = "Scene/Styles.csb";
 constexpr int kDeepestNesting = 64;
 
 }  // namespace
@@ -32,8 +31,8 @@ public:
         pugi::xml_document xml;
         const auto result = xml.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result) throw SceneError(placeOf(result.offset), result.description());
-        if (!store_.beingRead_.contains(kKitPath)) {
-            if (const Document* kit = store_.open(kKitPath)) import(*kit);
+        if (!store_.kit_.empty() && !store_.beingRead_.contains(store_.kit_)) {
+            if (const Document* kit = store_.open(store_.kit_)) import(*kit);
         }
 
         pugi::xml_node root = xml.document_element();

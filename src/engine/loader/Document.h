@@ -35,12 +35,16 @@ struct Document {
 /// Reads each file once and owns what it has read.
 class DocumentStore {
 public:
+    /// Every file can use the styles of the file `kit`, if there is one.
+    explicit DocumentStore(std::string kit = {}) : kit_(std::move(kit)) {}
+
     /// Null when there is no such file; throws SceneError when it is malformed.
     const Document* open(const std::string& path);
 
 private:
     class Reader;
 
+    std::string kit_;
     std::map<std::string, std::unique_ptr<Document>> documents_;
     std::set<std::string> beingRead_;
 };

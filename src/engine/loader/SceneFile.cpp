@@ -43,7 +43,7 @@ private:
         return &files_.emplace(path, std::move(file)).first->second;
     }
 
-    loader::DocumentStore documents_;
+    loader::DocumentStore documents_{"Scene/Styles.csb"};
     std::map<std::string, Prepared> files_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/base/Triad.h"
+#include "framework/anim/SSLoadingNode.h"
 
 namespace Scenes {
 
@@ -8,7 +8,13 @@ struct LoadingAnimModel : Model {};
 
 class LoadingAnimView : public View<LoadingAnimModel> {
 public:
-    void setVisibleLoadingAnime(bool) {}
+    void initView() override { owner()->addChild(SSLoadingNode::createNode(), 0, kAnimationName); }
+    void setVisibleLoadingAnime(bool visible) {
+        widget<SSLoadingNode>(kAnimationName)->setVisibleLoadingAnime(visible);
+    }
+
+private:
+    static constexpr const char* kAnimationName = "sSLoadingNode";
 };
 
 /// The overlay that blocks the screen while a request runs.
