@@ -1,0 +1,20 @@
+# libmewlark.so, the game as a phone's Java side loads it. Without a JDK there is no such target.
+find_package(Java QUIET COMPONENTS Development)
+if(Java_JAVAC_EXECUTABLE)
+    file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+    cmake_path(GET javac PARENT_PATH jdk_programs)
+    find_path(JNI_HEADERS jni.h HINTS ${jdk_programs}/../include)
+endif()
+if(NOT JNI_HEADERS)
+    return()
+endif()
+
+file(GLOB jni_sources CONFIGURE_DEPENDS src/app/jni/*.cpp)
+add_library(mewlark_jni SHARED ${jni_sources})
+set_target_properties(mewlark_jni PROPERTIES OUTPUT_NAME mewlark)
+target_include_directories(mewlark_jni PUBLIC src)
+target_include_directories(mewlark_jni SYSTEM PUBLIC ${JNI_HEADERS} ${JNI_HEADERS}/linux)
+target_precompile_headers(mewlark_jni REUSE_FROM standard_headers)
+target_link_libraries(mewlark_jni PUBLIC PkgConfig::FMT PRIVATE mewlark_app)
+# Every bridge goes in, also those that no screen calls.
+set_property(TARGET mewlark_jni PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,mewlark_platform,mewlark_audio")

@@ -1,0 +1,189 @@
+#include <limits>
+
+#include "audio/JavaSoundBackend.h"
+#include "audio/SoundIds.h"
+#include "audio/Studio.h"
+#include "audio/wyn/OggDecoder.h"
+#include "audio/wyn/StrUtils.h"
+#include "engine/graphics/Sprite.h"
+#include "platform/ScriptedJava.h"
+
+namespace wyn {
+namespace {
+
+constexpr int kTone = 400;
+constexpr double kTolerance = 0.03;
+
+using WynTest = Studio;
+using Texts = std::vector<std::string>;
+
+TEST_F(WynTest, EffectsAndVoicesTakeTurnsOnTheirOwnSources) {
+    tone("a.ogg", kTone, 1);
+    for (unsigned turn = 0; turn < 10; ++turn) {
+        EXPECT_EQ(audio().playSound("a.ogg", -0.2f, false, false, true), turn % 8);
+        EXPECT_EQ(audio().playSound("a.ogg", 0, false, false, false), 8 + turn % 8);
+    }
+    const unsigned loud = audio().playSound("a.ogg", 1.5f, false, false, true);
+    audio().stopSound(16);
+    audio().pauseSound(-1u);
+    audio().stopAllSoundsVoice();
+    EXPECT_NEAR(hear(kTone), 1, kTolerance);
+
+    audio().suspendAllSounds();
+    EXPECT_NEAR(hear(kTone), 0, kTolerance);
+    audio().resumeAllSounds();
+    EXPECT_NEAR(hear(kTone), 1, kTolerance);
+
+    audio().stopSound(loud);
+    audio().resume();
+    EXPECT_NEAR(hear(kTone), 0, kTolerance);
+
+    audio().resumeSound(loud);
+    audio().unloadSound("a.ogg");
+    EXPECT_NEAR(hear(kTone), 0, kTolerance);
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+TEST_F(WynTest, StreamsOfBothKindsPauseStopAndStartAgain) {
+    for (const char* name : {"track.ogg", "track.wav"}) {
+        SCOPED_TRACE(name);
+        tone(name, kTone, 2);
+        MusicStream* stream = audio().getMusicStream(name, false);
+        ASSERT_TRUE(stream);
+        EXPECT_EQ(audio().getMusicStream(name, true), stream);
+
+        for (int round = 0; round < 2; ++round) {
+            stream->stop();
+            stream->stop();
+            stream->resume();
+            EXPECT_FALSE(stream->isPlaying());
+
+            stream->play(true);
+            stream->setVolume(1.5f);
+            EXPECT_EQ(stream->getVolume(), 1);
+            audio().pause();
+            EXPECT_NEAR(hear(kTone), 0, kTolerance);
+            audio().resume();
+            EXPECT_NEAR(hear(kTone), 1, kTolerance);
+        }
+        audio().releaseMusicStream(name);
+        EXPECT_NEAR(hear(kTone), 0, kTolerance);
+    }
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+TEST_F(WynTest, SeekingInMemoryStaysInsideTheFile) {
+    tone("a.ogg", kTone, 0.1);
+    const auto size = static_cast<long>(sandbox.read("a.ogg").size());
+    OggDecoderInMemory decoder;
+    ASSERT_TRUE(decoder.prepare("a.ogg", false));
+
+    const struct {
+        std::int64_t offset;
+        int whence, result;
+        long position;
+    } steps[] = {{10, SEEK_SET, 0, 10}, {-4, SEEK_CUR, 0, 6},        {1, 99, -1, 6},
+                 {-7, SEEK_CUR, -1, 0}, {-1, SEEK_END, 0, size - 1}, {INT64_MAX, SEEK_CUR, -1, size}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(OggDecoderInMemory::seek(&decoder, step.offset, step.whence), step.result);
+        EXPECT_EQ(OggDecoderInMemory::tell(&decoder), step.position);
+    }
+}
+
+TEST_F(WynTest, AResourceScramblesTheStartOfItsPayloadWithItsOwnKey) {
+    const std::string header = "0123456789abcdef";
+    const std::pair<std::size_t, std::size_t> lengths[] = {
+        {0, 0}, {1023, 1023}, {1024, 1024}, {3073, 1024}, {9000, 3000}};
+    Resource resource;
+    for (const auto& [length, scrambled] : lengths) {
+        ASSERT_TRUE(resource.initWithFastSetData(header + std::string(length, '\0')));
+        resource.decrypt("mewlark0000");
+        EXPECT_EQ(resource.payload().find_last_not_of('\0') + 1, scrambled);
+    }
+    // From sha256sum: the first and the fourth round, and the key starting over.
+    EXPECT_EQ(resource.payload().substr(0, 16), "53a88f3308bf18a8");
+    EXPECT_EQ(resource.payload().substr(192, 16), "553bf0b661190d1c");
+    EXPECT_EQ(resource.payload().substr(256, 16), "53a88f3308bf18a8");
+
+    resource.decrypt("mewlark0000", 1'000'000);
+    EXPECT_EQ(resource.payload().find_first_not_of('\0'), 3000u);
+    EXPECT_FALSE(resource.initWithFastSetData(header.substr(1)));
+    EXPECT_EQ(Resource::createString("missing", "mewlark0000"), "");
+}
+
+TEST_F(WynTest, AnEncryptedPictureBecomesOneSharedTexture) {
+    ASSERT_TRUE(engine::Image(3, 2, engine::kWhite).save(sandbox.path("cat.png")));
+    encrypt("cat.png");
+    EXPECT_FALSE(Resource::createSprite("cat.png", "wrong"));
+
+    const engine::Sprite* sprite = Resource::createSprite("cat.png", Util::Settings::current().passPhrase);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(3, 2));
+    EXPECT_EQ(Resource::findTexture("cat.png").get(), sprite->getTexture());
+}
+
+TEST_F(WynTest, EveryBuiltSoundDecodes) {
+    const auto built = std::filesystem::current_path() / "all/res";
+    engine::FileUtils::getInstance()->addSearchPath(built);
+    OggDecoderInMemory decoder;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(built / "Sound")) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_TRUE(decoder.prepare(file.path(), file.path().parent_path().filename() == "Voice")) << file;
+        std::vector<char> start(OggDecoder::kChunkSize);
+        decoder.decodeFill(start, false);
+        EXPECT_NE(start, std::vector<char>(start.size())) << file;
+    }
+    for (const std::string& name :
+         {Sound::bgmName(1), Sound::seName(5), Sound::voiceName(Sound::VOICE_TITLECALL, 8),
+          Sound::voiceName(Sound::VOICE_FAVORITE, 1), Sound::voiceName(Sound::VOICE, 991022)}) {
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(name + ".ogg")) << name;
+    }
+}
+
+TEST_F(WynTest, TheJavaBackendUnscramblesVoicesAndKeepsEffectsFromApiLevel21) {
+    const auto java = ScriptedJava::install();
+    sandbox.write("voice.ogg", Util::Settings::current().passPhrase.substr(0, 3));
+    tone("bell.ogg", kTone, 1);
+
+    java->answers["playVoice"] = 7;
+    EXPECT_EQ(Sound::SoundBackend::getInstance()->playEffect("voice.ogg", false, true, 1, 0, 0.5f), 7);
+    EXPECT_EQ(java->calls.back(), "playVoice(voice.ogg, [0, 0, 0], false, 1, 0, 0.5)");
+    Sound::SoundBackend::end();
+
+    java->answers["get"] = "21";
+    auto* backend = Sound::SoundBackend::getInstance();
+    java->calls.clear();
+    backend->playEffect("bell.ogg", true, false, 1, 0, 1);
+    backend->setEffectsVolume(0.5f);
+    EXPECT_NEAR(hear(kTone), 0.5, kTolerance);
+    Sound::SoundBackend::end();
+    EXPECT_NEAR(hear(kTone), 0, kTolerance);
+    EXPECT_EQ(java->calls, Texts{"end()"});
+}
+
+TEST(StrUtilsTest, HandlesTheEdges) {
+    using namespace StrUtils;
+    const std::pair<std::string, std::string> cases[] = {
+        {trim("\v a b\r\n"), "a b"},
+        {trim("xyx", "xy"), ""},
+        {replaceAll("aXaa", "a", "aa"), "aaXaaaa"},
+        {replaceAll("abc", "", "x"), "abc"},
+        {urlEncode("a b&~+ね"), "a+b%26%7E%2B%E3%81%AD"},
+        {rawUrlEncode("a b&~"), "a%20b%26~"},
+        {numberFormat(0), "0"},
+        {numberFormat(-999), "-999"},
+        {numberFormat(1000), "1,000"},
+        {numberFormat(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+
+    EXPECT_EQ(split("a,;b,", ",;"), (Texts{"a", "", "b", ""}));
+    EXPECT_EQ(separate("a,;b,", ",;"), (Texts{"a", "b,"}));
+    EXPECT_EQ(splitToValues("", ","), engine::ValueVector{""});
+    EXPECT_EQ(utf8Length("aéね🐈"), 4);
+    EXPECT_TRUE(hasSuffix(".ogg", ".ogg"));
+    EXPECT_FALSE(hasSuffix("a", "") || hasPrefix("a", ""));
+}
+
+}  // namespace
+}  // namespace wyn

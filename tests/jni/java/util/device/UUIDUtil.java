@@ -1,0 +1,5 @@
+package util.device;
+
+public final class UUIDUtil {
+    static String generateUUID() { return "端末🐾1"; }
+}
