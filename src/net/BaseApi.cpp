@@ -123,8 +123,8 @@ void BaseApi::fromJSON(const ValueMap& answer, bool keepToken) {
 bool BaseApi::isMaintenance() { return HttpRequestCommon::getInstance()->isMaintenance(); }
 
 bool BaseApi::isResponseError(ResultId status) {
-    constexpr ResultId kAccepted[] = {Success,        UnknownTransferId, NameRejected81, NameRejected82,
-                                      NameRejected83, Maintenance,       Declined};
+    constexpr ResultId kAccepted[] = {Success,       UnknownTransferId, NameLength, NameCharacters,
+                                      NameForbidden, Maintenance,       Declined};
     return std::ranges::find(kAccepted, status) == std::end(kAccepted);
 }
 
