@@ -89,7 +89,6 @@ void UtilScene::setupCommonPropText(Text* text, const Tags& tags) {
 
 void UtilScene::setupCommonPropButton(Button* button, const Tags& tags) {
     if (!has(tags, "notDisColor")) button->setDisabledColor(Colors::kDisabled);
-    if (button->getTitleText().empty()) return;
 
     Text* title = button->getTitleLabel();
     title->setAnchorPoint({title->getAnchorPoint().x, 0.7f});

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "data/master/MConstant.h"
+#include "data/master/MFood.h"
+#include "data/master/MItem.h"
+#include "data/master/MStory.h"
+#include "driver/Driver.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "framework/Prelude.h"
+#include "framework/bars/MenuBarLayer.h"
+#include "framework/base/ScreenTable.h"
+#include "net/StoredKeys.h"
+
+namespace Scenes {
+namespace {
+
+class PlainView : public SceneView<Model> {
+    void setupViewInfo() override { csbName = "Scene/Common/HomeBtnNode.csb"; }
+};
+
+/// A screen with nothing but the two bars and the usual back key.
+class PlainScene : public SceneTriad<PlainScene, Model, PlainView> {
+public:
+    void createModule() {
+        initModule();
+        backKeyCallback = [this] { closePopupOr([this] { showGameEnd(); }); };
+    }
+};
+
+class Shell : public testing::Test {
+protected:
+    void SetUp() override {
+        UserData::getInstance()->setTutorialCheckPoint(UserData::kTutorialFinished);
+        for (auto id : {SceneId::TITLE, SceneId::HOME, SceneId::QUEST, SceneId::ATELIER, SceneId::GACHA}) {
+            ScreenTable::getInstance()->scenes[id] = PlainScene::createScene;
+        }
+        go(SceneId::HOME, false);
+    }
+
+    void go(SceneId id, bool push, bool force = false) {
+        util->replaceScene(id, push, force);
+        game.wait(1.1f);
+    }
+
+    /// A button that notes its name when it acts.
+    Button* addButton(const std::string& name, Vec2 at) {
+        auto* button = create<Button>();
+        button->setContentSize({100, 100});
+        button->setPosition(at);
+        game.scene().addChild(button, 0, name);
+        bindButton(&game.scene(), name, [this, name] { heard += name; });
+        return button;
+    }
+
+    drive::Driver game{{.launch = {.emptyStage = true}}};
+    UtilScene* util = UtilScene::getInstance();
+    EventDispatcher* fingers = EventDispatcher::getInstance();
+    std::string heard;
+};
+
+TEST_F(Shell, OneButtonActsAtATimeAndPausesAfterItsTap) {
+    const Vec2 a{300, 300}, b{600, 300}, away{900, 300};
+    addButton("a", a)->setTag(7);
+    addButton("b", b);
+
+    fingers->touchBegan(0, a);
+    fingers->touchBegan(1, b);
+    game.back();
+    fingers->touchEnded(0, a);
+    fingers->touchEnded(1, b);
+    EXPECT_EQ(heard, "a");
+    EXPECT_FALSE(UtilScene::isPopupNode());
+    EXPECT_EQ(find(&game.scene(), "a")->getTag(), 7);
+
+    game.tap(a);
+    EXPECT_EQ(heard, "a");
+    game.wait(0.3f);
+
+    fingers->touchBegan(0, a);
+    fingers->touchMoved(0, away);
+    fingers->touchEnded(0, away);
+    game.tap(b);
+    game.tap(a);
+    EXPECT_EQ(heard, "aba");
+}
+
+TEST_F(Shell, BackKeyClosesTheTopPopupButNotDuringARequestOrTheTutorial) {
+    const WeakRef<PopupNode> lower = confirm("した", [&] { heard += "yes"; });
+    const WeakRef<PopupNode> upper = notice("うえ", [&] { heard += "closed"; });
+    game.wait(0.5f);
+
+    UtilScene::dispLoading(true);
+    game.back();
+    UtilScene::dispLoading(false);
+    UserData::getInstance()->setTutorialCheckPoint(3);
+    game.back();
+    game.wait(0.5f);
+    EXPECT_EQ(heard, "");
+
+    UserData::getInstance()->setTutorialCheckPoint(UserData::kTutorialFinished);
+    game.back();
+    game.wait(0.3f);
+    EXPECT_EQ(heard, "closed");
+    EXPECT_FALSE(upper->isVisible());
+    game.wait(1);
+    EXPECT_EQ(upper.get(), nullptr);
+
+    game.back();
+    game.wait(1.5f);
+    EXPECT_EQ(lower.get(), nullptr);
+    EXPECT_EQ(heard, "closed");
+
+    game.back();
+    game.expect("txtContents", "ゲームを終了しますか?");
+    game.shot("quit-question");
+    EXPECT_FALSE(Director::getInstance()->hasEnded());
+    game.tap("=はい");
+    EXPECT_TRUE(Director::getInstance()->hasEnded());
+}
+
+TEST_F(Shell, PopupTakesNoTapWhileItMovesAndItsHostLeavesWithIt) {
+    const WeakRef<BaseNode> host = addToScene(create<BaseNode>());
+    auto* popup = PopupNode::createNode();
+    popup->addTextContentWithOneBtn("", PopupType::Large, true, "おしらせ", "おおきなまど", "OK");
+    popup->btnCenterCallback = [&] { heard += "ok ", host->closePopup(); };
+    host->addChild(popup, 0, host->popupName = "popup");
+    host->closeCallback = [&] { heard += "closed"; };
+    const auto tapOk = [&] { game.tap(find(popup, "btnCenter")->getWorldBox().center()); };
+
+    game.wait(0.1f);
+    tapOk();
+    EXPECT_EQ(heard, "");
+    game.wait(0.5f);
+    game.shot("large-popup");
+    tapOk();
+    game.wait(0.5f);
+    EXPECT_EQ(heard, "ok closed");
+    EXPECT_EQ(host.get(), nullptr);
+}
+
+TEST_F(Shell, HistoryOnlyKeepsPushedScenesAndOnlyForceRebuilds) {
+    const WeakRef<Node> home = &game.scene();
+    go(SceneId::HOME, true);
+    go(SceneId::NONE, true, true);
+    EXPECT_EQ(home.get(), &game.scene());
+    go(SceneId::HOME, false, true);
+    EXPECT_EQ(home.get(), nullptr);
+
+    go(SceneId::QUEST, true);
+    go(SceneId::ATELIER, false);
+    go(SceneId::GACHA, true);
+    for (const SceneId expected : {SceneId::ATELIER, SceneId::HOME, SceneId::HOME}) {
+        util->backPreScene();
+        EXPECT_EQ(util->getNowSceneId(), expected);
+    }
+}
+
+TEST_F(Shell, ErrorPopupPicksItsTextAndLeadsToTheTitle) {
+    const std::pair<int, const char*> cases[] = {
+        {-1, "インターネットに接続できません"}, {97, "引き継がれました"}, {500, "エラーコード：500"}};
+    for (const auto& [status, text] : cases) {
+        const WeakRef<Node> before = &game.scene();
+        util->showErrorPopup(static_cast<Network::ResultId>(status));
+        game.expect("txtContents", text);
+        game.tap("=OK");
+        game.wait(1.1f);
+        EXPECT_EQ(util->getNowSceneId(), SceneId::TITLE);
+        EXPECT_EQ(before.get(), nullptr);
+    }
+}
+
+TEST_F(Shell, NameTagsStyleTextsAndButtons) {
+    struct Case {
+        const char* name;
+        const char* nameAfter;
+        Color color;
+    };
+    for (const Case& c :
+         {Case{"a@cWarn;cBK", "a", Colors::kInk}, Case{"@cEmp", "", Colors::kEmphasis},
+          Case{"a@cBK@b", "a@cBK@b", kWhite}, Case{"a@", "a@", kWhite}, Case{"a@notChgColor;cWarn", "a", kBlack}}) {
+        auto* text = create<Text>("あ");
+        text->setTextColor(kBlack);
+        text->setFontSize(30);
+        text->setName(c.name);
+        UtilScene::settingWidget(text);
+        EXPECT_EQ(text->getName(), c.nameAfter);
+        EXPECT_EQ(text->getTextColor(), c.color) << c.name;
+        EXPECT_EQ(text->getPositionY(), -7);
+    }
+
+    auto* button = create<Button>();
+    button->setName("btnOk@cWarn;bold");
+    UtilScene::settingWidget(button);
+    button->setTitleText("あとから");
+    EXPECT_EQ(button->getTitleLabel()->getTextColor(), Colors::kWarning);
+    EXPECT_EQ(button->getDisabledColor(), Colors::kDisabled);
+}
+
+TEST_F(Shell, SideMenuOpensScenesShowsItsBadgeAndSteersTheTutorial) {
+    game.tap("btnAnimation");
+    game.expect("gachaBadge");
+    game.wait(0.5f);
+    game.shot("side-menu");
+    Network::storeFreeGachaPlayTime();
+    game.tap("btnQuest");
+    game.until("btnAnimation");
+    EXPECT_EQ(util->getNowSceneId(), SceneId::QUEST);
+    game.expectNo("gachaBadge");
+
+    UserData::getInstance()->setTutorialCheckPoint(2);
+    MenuBarManager::findView()->setTutorialAtelier();
+    game.wait(1);
+    game.shot("side-menu-tutorial");
+    game.expect("btnAtelier/tutorialCursol");
+    EXPECT_THROW(game.tap("btnClothes"), std::runtime_error);
+    game.tap("btnAtelier");
+    EXPECT_EQ(util->getNowSceneId(), SceneId::ATELIER);
+}
+
+TEST_F(Shell, RewardsReadByTheirKind) {
+    using namespace DataBase;
+    using enum Define::ObjectType;
+    MConstantDao::getInstance()->updateEntity({.key = "currency.coin", .type = ConstantType::Number, .value = "2"});
+    MItemDao::getInstance()->updateEntity({.item_id = 2, .type = ItemType::Currency, .name = "こばん"});
+    MItemDao::getInstance()->updateEntity({.item_id = 3, .type = ItemType::GachaTicket, .name = "券"});
+    MFoodDao::getInstance()->updateEntity({.food_id = 2, .name = "にぼし"});
+    MStoryDao::getInstance()->updateEntity({.story_id = 2, .title = "はる"});
+
+    EXPECT_EQ(UtilScene::getDispItemNameNum(Item, 2, 12'345'678), "こばん9,999,999K");
+    EXPECT_EQ(UtilScene::getDispItemNameNum(Item, 3, 150, false), "100枚");
+    EXPECT_EQ(UtilScene::getDispItemNameNum(Food, 2, 1200), "にぼし×999+");
+    EXPECT_EQ(UtilScene::getDispItemNameNum(Story, 2, 1, true, false), "ストーリー「はる」");
+    EXPECT_EQ(UtilScene::getDispItemNameNum(Costume, 2, 1), "×1");
+    EXPECT_EQ(UtilScene::getDispItemNameNum(None, 2, 1), "");
+}
+
+}  // namespace
+}  // namespace Scenes
