@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/Stage.h"
+#include "engine/AssetStage.h"
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Widgets.h"
@@ -12,28 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Scene files written into a folder of the test's own, in front of all the built assets.
-class SceneFiles : public Stage {
+class SceneFiles : public AssetStage {
 protected:
-    void SetUp() override {
-        Stage::SetUp();
-        folder = testing::TempDir() + "scenes-XXXXXX";
-        ASSERT_TRUE(mkdtemp(folder.data()));
-        auto* files = FileUtils::getInstance();
-        files->setAssetRoot(fs::current_path() / "all");
-        files->addSearchPath(folder);
-        files->addSearchPath("res");
-        setMissingHandler([this](auto, std::string_view name) { complaints.append(name).append("\n"); });
-    }
-
-    void TearDown() override {
-        Stage::TearDown();
-        setMissingHandler({});
-        fs::remove_all(folder);
-    }
-
-    void write(const std::string& name, std::string_view text) { FileUtils::write(folder + "/" + name, text); }
-
     Node* show(std::string_view text) {
         write("a.csb", text);
         forgetSceneFiles();
@@ -47,9 +27,6 @@ protected:
         node->runAction(timeline);
         return timeline;
     }
-
-    std::string folder;
-    std::string complaints;
 };
 
 TEST_F(SceneFiles, EveryBuiltSceneFileLoadsWithAllItsPictures) {
