@@ -2,7 +2,8 @@
 
 #include "data/master/MConstant.h"
 #include "engine/services/FileUtils.h"
-#include "framework/Prelude.h"
+#include "framework/figure/Lines.h"
+#include "framework/figure/StandCharaNode.h"
 
 namespace Scenes {
 namespace {
@@ -10,16 +11,19 @@ namespace {
 // By navi_position, as fractions of the window's width.
 constexpr std::pair<int, float> kFigurePlaces[] = {{1, 0.25f}, {2, 0.4f}, {3, 0.7f}};
 
-std::string withPlayerName(const std::string& text) {
-    return UtilTool::replaceStr(text, "##PLAYERS_NAME##", UserData::getInstance()->getUserName());
-}
-
 std::string backgroundPath(int bgId) {
     for (const char* ending : {"jpg", "png"}) {
         const std::string path = fmt::format("Img/Story/Bg/{}.{}", bgId, ending);
         if (bgId >= 1 && FileUtils::getInstance()->isFileExist(path)) return path;
     }
     return {};
+}
+
+Node* createNavigator() {
+    StandCharaNode* figure = StandCharaNode::createNode();
+    figure->setName("navi");
+    figure->setup(DataBase::MConstantDao::getInstance()->getIntValue("navi.char_id"), CharaMode::Full);
+    return figure;
 }
 
 }  // namespace
@@ -42,6 +46,7 @@ void TutorialTalkView::initView() {
     setVisible("btnSkip", false);
     showLooping(widget("NextBtnNode"), true, "Scene/Common/NextBtnNode.csb");
     UtilScene::addChildNode(root(), "effectNode", createSceneFilter());
+    UtilScene::addChildNode(root(), "naviNode", createNavigator());
     loadStoryScript();
 }
 
@@ -61,18 +66,17 @@ void TutorialTalkView::loadStoryScript() {
     const DataBase::MTutorialStory& row = getModel()->getRow();
     showFigure(row);
     showMessage(row);
-    if (row.sound_voice_id > 0) {
-        Sound::SoundManager::getInstance()->playSEVoice(fmt::format("{}/{}", Sound::VOICE_PATH, row.sound_voice_id));
-    }
+    speakLine(row.sound_voice_id);
     showBackground(row.bg_id);
     setVisible("effectNode", row.is_shield);
     setBtnLock(false);
 }
 
 void TutorialTalkView::showFigure(const DataBase::MTutorialStory& row) {
-    auto* figure = probe(root(), "navi");
+    auto* figure = widget<StandCharaNode>("navi");
     if (!figure) return;
     figure->setVisible(row.navi_position != 0);
+    figure->setExpression(row.expression_id);
     for (const auto& [position, fraction] : kFigurePlaces) {
         if (position == row.navi_position) figure->setPositionX(winSize().width * fraction);
     }
