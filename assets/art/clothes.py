@@ -105,10 +105,12 @@ def neckerchief(colour, y):
 
 def _for_a_stroll():
     ear = "M-4-56C-22-56-40-78-42-104C-18-102 2-78-4-56z"
-    bristles = "M-18-61l-9 4M-28-71l-10 2M-35-83l-10 0M-40-96l-9-4M-41-104l-4-9M-30-101l2-10M-18-92l6-9M-8-79l9-6M-4-66l9-3"
+    bristles = ("M-18-61l-9 4M-28-71l-10 2M-35-83l-10 0M-40-96l-9-4M-41-104l-4-9M-30-101l2-10M-18-92l6-9"
+                "M-8-79l9-6M-4-66l9-3")
     yield held(stick("M2 16Q2-34-8-60", LEAF, 3), shape("M1-18Q-20-22-28-42Q-6-40 1-18z", LEAF, 2.6),
                line(bristles, darker(LEAF, 0.4), 2.6),
-               patterned(ear, "#b8de72", line("M-10-64L-33-95M-16-72l-10-2M-16-72l0-11M-24-83l-9-2M-24-83l0-9", LEAF, 2.4),
+               patterned(ear, "#b8de72",
+                         line("M-10-64L-33-95M-16-72l-10-2M-16-72l0-11M-24-83l-9-2M-24-83l0-9", LEAF, 2.4),
                          width=3), centre=(-18, -48), side=125, rotate=45)
     yield hat(at(-2, -84, patterned(oval(0, 0, 72, 17), STRAW, line(oval(0, -1, 56, 10), "#dcb458", 2)),
                  patterned("M-37-3C-39-56 39-56 37-3Q0 9-37-3z", STRAW, stripes("#dcb458", 2, (-42, -33)),
@@ -147,7 +149,8 @@ def _for_the_rain():
                         line("M-66-58C-40-78 40-78 66-58", "#d9f0a8", 9)), mirrored(eye, dots(PINK, 6, (-40, -84))),
               line("M-14-90Q0-79 14-90", width=3), centre=(0, -92), side=126)
     yield top(patterned(COAT, CHICK, line("M-4-66V0", darker(CHICK, 0.35), 2.4), line("M-38-44l-5 14", WHITE, 4),
-                        stripes("#f5b83a", 6, (-13,))), collar("#f5b83a"), buttons(SKY, (-11, -46), (-11, -32), (-11, -18)),
+                        stripes("#f5b83a", 6, (-13,))), collar("#f5b83a"),
+              buttons(SKY, (-11, -46), (-11, -32), (-11, -18)),
               sleeve=sleeve(CHICK, cuff="#f5b83a"))
 
 
@@ -170,9 +173,11 @@ def _for_the_kitchen():
     yield held(stick("M0 16L-6-30", WOOD, 7),
                at(-12, -58, shape(oval(0, 0, 32), "#5f5b6b"), fill(oval(0, 0, 25), "#7d798a"),
                   fill("M-18-6C-18-22 2-20 8-16C22-14 22 4 14 10C8 22-10 20-13 12C-22 8-18 0-18-6z", WHITE),
-                  shape(oval(0, -1, 8.5), "#ffc22e", 0), dots(WHITE, 2.2, (-3, -4))), centre=(-9, -38), side=104, rotate=40)
+                  shape(oval(0, -1, 8.5), "#ffc22e", 0), dots(WHITE, 2.2, (-3, -4))), centre=(-9, -38), side=104,
+               rotate=40)
     yield hat(at(0, -80, shape("M-30-18L-32-40C-58-44-50-80-24-74C-18-94 18-94 24-74C50-80 58-44 32-40L30-18z", WHITE),
-                 line("M-14-26V-44M0-28V-50M14-26V-44", "#d9d6dc", 3), shape("M-32-22Q0-30 32-22L33 2Q0-6-33 2z", WHITE),
+                 line("M-14-26V-44M0-28V-50M14-26V-44", "#d9d6dc", 3),
+                 shape("M-32-22Q0-30 32-22L33 2Q0-6-33 2z", WHITE),
                  line("M-28-6Q0-13 28-6", CHERRY, 3.5), rotate=5), centre=(4, -122), side=102)
     yield top(patterned(SHIRT, WHITE, line("M14-62V-8", "#d9d6dc", 2.4)),
               buttons(GOLD, *((x, y) for x in (-17, 6) for y in (-38, -24))),
@@ -189,7 +194,8 @@ def _for_the_sea():
                  shape("M-38-16Q0-24 38-16L37 2Q0-6-37 2z", NAVY), line("M0-17v10M-7-10q7 8 14 0M-4-15h8", GOLD, 2.2),
                  shape(oval(0, -48, 7), CHERRY, 3), rotate=-7), centre=(2, -102), side=116)
     yield top(patterned(SUIT, WHITE, shape("M-60-24Q0-10 60-24V10H-60z", NAVY, 2.6), stripes(NAVY, 3, (-70, -63))),
-              at(-3, 0, mirrored(shape("M-20-77L0-46L-38-58Q-35-70-28-78z", NAVY, 2.8), line("M-32-61L-11-54", WHITE, 2))),
+              at(-3, 0,
+                 mirrored(shape("M-20-77L0-46L-38-58Q-35-70-28-78z", NAVY, 2.8), line("M-32-61L-11-54", WHITE, 2))),
               neckerchief(CHERRY, -45), sleeve=sleeve(WHITE, length=18, cuff=NAVY))
 
 
@@ -208,7 +214,8 @@ def _for_the_festival():
               stick("M66-64q8 10 4 22", CHERRY, 2.5), shape(oval(70, -39, 5), GOLD, 2.4), centre=(47, -84), side=98,
               strap=stick("M-56-66Q-20-88 26-88", CHERRY, 2.5))
     waves = line("".join(f"M{x} -10a7 7 0 0 1 14 0" for x in range(-56, 56, 14)), WHITE, 2.4)
-    yield top(patterned(COAT, "#3f7fd0", waves, fill("M-18-78L-4-46L12-78z", MILK), stick("M-20-76L0-32V0M14-76L-4-42", NAVY, 6),
+    yield top(patterned(COAT, "#3f7fd0", waves, fill("M-18-78L-4-46L12-78z", MILK),
+                        stick("M-20-76L0-32V0M14-76L-4-42", NAVY, 6),
                         stick("M-52-33Q0-22 52-33", CHERRY, 7)), neckerchief(GOLD, -28),
               sleeve=sleeve("#3f7fd0", line(oval(0, 5, 5), WHITE, 2.4), length=20, flare=18, cuff=WHITE), side=134)
 
@@ -244,7 +251,8 @@ def _for_magic():
                            VIOLET, stripes(GOLD, 10, (-14,)), stars(6, (-4, -40), (12, -66), (16, -30))),
                  moon(57, -46, 1.15, 2.4), rotate=-3), centre=(0, -116), side=146)
     robe = "M-26-79Q0-68 26-79C44-58 54-30 66-12Q52 2 34-2Q0 8-34-2Q-52 2-66-12C-54-30-44-58-26-79z"
-    yield top(patterned(robe, MIDNIGHT, stripes(GOLD, 5, (-11,)), stars(5.5, (-18, -36), (4, -22), (46, -22), (-46, -22)),
+    yield top(patterned(robe, MIDNIGHT, stripes(GOLD, 5, (-11,)),
+                        stars(5.5, (-18, -36), (4, -22), (46, -22), (-46, -22)),
                         dots(WHITE, 1.5, (-4, -42), (-16, -18), (14, -44), (-32, -42), (36, -40))),
               collar(VIOLET), star(-4, -56, 9, stroke_width=2.4),
               sleeve=sleeve(MIDNIGHT, stars(4.5, (0, 4)), flare=19, cuff=GOLD), side=138)
@@ -263,8 +271,10 @@ def _for_a_king():
                  stick("M-30 0Q0-6 30 0", WHITE, 10), ermine((-22, -1), (-7, -3), (8, -3), (23, -1)), rotate=6),
               centre=(2, -110), side=98)
     cloak = "M-26-79Q0-68 26-79C48-60 62-34 68-8Q0 6-68-8C-62-34-48-60-26-79z"
-    yield top(patterned(cloak, "#d8403c", fill("M-4-66L-26 4H18z", NAVY), stick("M-8-62Q-18-30-26 2M0-62Q10-30 18 2", WHITE, 7),
-                        stick("M-70-10Q-50-4-28-3M70-10Q44-4 20-3", WHITE, 9), ermine((-58, -8), (58, -8), (-17, -34), (9, -34))),
+    yield top(patterned(cloak, "#d8403c", fill("M-4-66L-26 4H18z", NAVY),
+                        stick("M-8-62Q-18-30-26 2M0-62Q10-30 18 2", WHITE, 7),
+                        stick("M-70-10Q-50-4-28-3M70-10Q44-4 20-3", WHITE, 9),
+                        ermine((-58, -8), (58, -8), (-17, -34), (9, -34))),
               buttons(GOLD, (-4, -30), (-4, -17)), stick("M-29-69Q-4-52 27-69", WHITE, 11),
               ermine((-20, -64), (16, -64)), shape(oval(-4, -57, 7), GOLD, 2.6), dots(BLUE, 3.2, (-4, -57)),
               sleeve=sleeve("#d8403c", flare=16, cuff=WHITE), side=140)
