@@ -11,6 +11,7 @@
 #include "platform/FoxPlugin.h"
 #include "platform/LocalNotification.h"
 #include "platform/NativeBridge.h"
+#include "scenes/title/SplashScene.h"
 
 using namespace Scenes;
 
@@ -52,7 +53,7 @@ void AppDelegate::prepare() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     prepare();
-    BaseScene* splash = create<BaseScene>();
+    BaseScene* splash = SplashScene::createScene();
     UtilScene::addDefaultTapEffect(splash);
     Director::getInstance()->runWithScene(splash);
     return true;

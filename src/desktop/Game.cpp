@@ -99,7 +99,7 @@ void Game::chooseServer() {
     if (!options_.server.empty()) {
         settings.settingsUrl = options_.server + (options_.server.ends_with('/') ? "setting/" : "/setting/");
     } else if (options_.settings.empty()) {
-        server::Options local{.servedFolder = options_.assets / "served",
+        server::Options local{.servedFolder = servedFolder(),
                               .clock = Clock::now,
                               .seed = options_.serverSeed,
                               .recordRequests = options_.serverSeed.has_value()};

@@ -22,6 +22,7 @@ public:
     engine::GLContextAttrs getGLContextAttrs() const;
     /// Null when the game plays elsewhere, and for a scene file.
     server::LocalServer* getServer() const { return server_.get(); }
+    std::filesystem::path servedFolder() const { return options_.assets / "served"; }
 
     /// Gives the engine its folders and its phone. `launch` does so too; call this to prepare saves before it.
     void mount();

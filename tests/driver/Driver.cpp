@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <set>
 
+#include "driver/Saves.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Gpu.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/services/HttpClient.h"
-#include "net/PlatformUtils.h"
-#include "net/StoredKeys.h"
+#include "framework/base/ScreenTable.h"
+#include "framework/base/UtilScene.h"
 #include "server/LocalServer.h"
 
 namespace drive {
@@ -60,6 +61,7 @@ Driver::Driver(Options options) : options_(std::move(options)), clock_(options_.
         launch.profile = temporary_.path;
         launch.forgetfulServer = true;
     }
+    if (options_.player == Player::Returning && !options_.download) launch.allAssets = true;
     setenv("ALSOFT_DRIVERS", "null", /*replace=*/0);
     Random::seed(options_.seed);
     Host::setCurrent(this);
@@ -76,19 +78,37 @@ Driver::Driver(Options options) : options_(std::move(options)), clock_(options_.
 Driver::~Driver() { detach(); }
 
 void Driver::launchAsReturningPlayer() {
-    const server::Credentials account = server().createReturningPlayer();
     game_->mount();
-    Network::PlatformUtils::getInstance()->saveUserKeyData(account.userId, account.password, account.birthday,
-                                                           account.name);
-    Network::storeTransferId(account.transferId);
+    saveAccount(server().createReturningPlayer());
+    markEverythingRead();
+    if (options_.launch.allAssets) markPacksInstalled(game_->servedFolder());
     game_->launch();
+    if (!options_.stayOnTitle) login();
+}
+
+void Driver::login() {
     try {
-        until("btnStart");
+        until("TaptoStartNode");
         tap("btnStart");
-        until("gardenLayer");
+        if (!Scenes::ScreenTable::getInstance()->scenes.contains(SceneId::HOME)) return wait(1);
+        untilScene(SceneId::HOME);
     } catch (const std::runtime_error& error) {
         fail("{}\non the way to the home screen: {}", describeScene(), error.what());
     }
+}
+
+void Driver::goTo(SceneId scene) {
+    runUntil(isSettled);
+    Util::UtilScene::getInstance()->replaceScene(scene, true, true);
+    untilScene(scene);
+}
+
+void Driver::untilScene(SceneId id) {
+    const auto* util = Util::UtilScene::getInstance();
+    const auto hasArrived = [&] {
+        return util->getNowSceneId() == id && util->getNowScene() == &scene() && isSettled();
+    };
+    if (!runUntil(hasArrived, kLongPatience)) fail("the scene does not open");
 }
 
 void Driver::detach() {

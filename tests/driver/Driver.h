@@ -10,6 +10,7 @@
 #include "desktop/Game.h"
 #include "driver/SceneQuery.h"
 #include "driver/VirtualClock.h"
+#include "framework/base/SceneId.h"
 
 namespace drive {
 
@@ -19,6 +20,9 @@ struct Options {
     /// Without a profile folder, the run gets a temporary one.
     desktop::LaunchOptions launch;
     Player player = Player::New;
+    /// A returning player has the packs and is taken to the home, unless these say otherwise.
+    bool download = false;
+    bool stayOnTitle = false;
     std::uint64_t seed = 1;
     std::string now = "2026-04-01 12:00:00";
     std::filesystem::path shots = "shots";
@@ -71,6 +75,11 @@ public:
     void background() { game_->enterBackground(); }
     void foreground() { game_->enterForeground(); }
     void restart();
+    /// Goes from the splash or the title to the home screen.
+    void login();
+    /// Switches to a scene, and runs until it has faded in.
+    void goTo(SceneId scene);
+    void untilScene(SceneId id);
 
     engine::Image screenshot();
     /// Saves `name`.png in the shots folder and gives its path.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "desktop/InputTranslator.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
+#include "driver/Saves.h"
 #include "server/LocalServer.h"
 
 namespace drive {
@@ -112,6 +114,28 @@ void announce(Call c) {
     c.driver.server().announce(key, c.words.rest());
 }
 
+void forget(Call c) {
+    const auto what = c.words.word();
+    if (what == "news") return forgetNews();
+    if (what == "greetings") return forgetGreetings();
+    if (what == "guide") return forgetGuide(static_cast<int>(c.words.number()));
+    if (what == "pack") return forgetPack(c.words.word());
+    throw Misuse();
+}
+
+/// In the order of `SceneId`.
+constexpr std::array<std::string_view, 14> kSceneNames{
+    "START", "TITLE",        "HOME",       "QUEST", "ATELIER",     "QUEST_EVENT", "DOWNLOAD",
+    "STORY", "CAT_LIST_TOP", "CAT_DETAIL", "GACHA", "DEBUG_STORY", "DEBUG_MENU",  "DEBUG_ANIM_SPRITE_STUDIO"};
+
+SceneId sceneNamed(const std::string& name) {
+    const auto found = std::ranges::find(kSceneNames, name);
+    if (found == kSceneNames.end()) {
+        throw std::runtime_error(fmt::format("the scenes are {}", fmt::join(kSceneNames, ", ")));
+    }
+    return static_cast<SceneId>(found - kSceneNames.begin());
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -136,6 +160,11 @@ constexpr Command kCommands[] = {
     {"background", "", "send the app to the background", [](Call c) { c.driver.background(); }},
     {"foreground", "", "bring it back", [](Call c) { c.driver.foreground(); }},
     {"restart", "", "end the app and launch it again", [](Call c) { c.driver.restart(); }},
+    {"login", "", "go from the splash or the title to the home", [](Call c) { c.driver.login(); }},
+    {"goto", "SCENE", "switch to a SceneId, such as GACHA", [](Call c) { c.driver.goTo(sceneNamed(c.words.word())); }},
+    {"until-scene", "SCENE", "run until that scene has faded in",
+     [](Call c) { c.driver.untilScene(sceneNamed(c.words.word())); }},
+    {"forget", "news | greetings | guide N | pack NAME", "make the device forget that it has had this", forget},
     {"fail", "ENDPOINT HOW", "spoil the next answer: drop, garbage, truncate, slow or a status", spoil},
     {"maintenance", "on | off", "close or open the server", maintenance},
     {"announce", "KEY [VALUE]", "have the server claim another version", announce},

@@ -32,6 +32,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("script", scriptPath, "The script, or - for the standard input")->required();
     commandLine.add_option("--player", player, "A returning player starts at home with a well-stocked account")
         ->check(CLI::IsMember({"new", "returning"}));
+    commandLine.add_flag("--download", options.download, "The returning player has yet to download the packs");
+    commandLine.add_flag("--title", options.stayOnTitle, "The returning player starts at the splash");
     commandLine.add_option("--seed", options.seed, "Decides every roll, the game's and the server's");
     commandLine.add_option("--now", options.now, "The local time at the start")->capture_default_str();
     commandLine.add_option("--shots", options.shots, "Where screenshots go (default: shots)")->type_name("DIR");

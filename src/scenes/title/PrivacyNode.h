@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/base/Triad.h"
+
+namespace Scenes {
+
+struct PrivacyModel : Model {};
+
+class PrivacyView : public View<PrivacyModel> {
+public:
+    void initView() override;
+
+    Callback<> startCallback;
+
+private:
+    static void showRule() { showPage("url.terms.android"); }
+    static void showPrivacy() { showPage("url.privacy.policy"); }
+    static void showPage(const std::string& constant);
+};
+
+/// The content of the popup in which a new player reads and accepts the terms.
+class PrivacyNode : public NodeTriad<PrivacyNode, PrivacyModel, PrivacyView> {
+public:
+    void createModule();
+
+    Callback<> agreeCallback;
+};
+
+}  // namespace Scenes

@@ -1,0 +1,218 @@
+#include "scenes/title/TitleView.h"
+
+#include "engine/services/UserDefault.h"
+#include "framework/Prelude.h"
+#include "framework/anim/SSTitleNode.h"
+#include "net/BaseApi.h"
+#include "platform/NoahInterface.h"
+#include "scenes/title/PrivacyNode.h"
+#include "scenes/tutorial/TutorialTalkNode.h"
+#include "util/Settings.h"
+
+namespace Scenes {
+namespace {
+
+using DownloadType = DownloadModel::DownloadType;
+
+constexpr const char* kPromptFile = "Scene/Title/TapToStartNode.csb";
+constexpr const char* kPolicyName = "privacyNode";
+constexpr const char* kRegisterName = "registerNode";
+constexpr const char* kTalkName = "tutorialTalkNode";
+
+constexpr int kNavigatorCallPercent = 31;
+constexpr int kNavigatorCallVoice = 990000;
+constexpr float kPauseAfterTalk = 0.1f;
+
+constexpr const char* kTakeoverQuestion =
+    "想い出を引き継ぐと、\n元の端末からはデータが削除されます。\n※一度使用した引き継ぎIDは再度使用できません。\n"
+    "iOSから引き継がれるこばんは、想い出を引き継ぐを\n実行した日を開始日として、180日間のみ有効となります。\n"
+    "180日を過ぎたものは、消滅します。ご注意下さい。\n\nよろしいですか？";
+constexpr const char* kCacheQuestion =
+    "キャッシュを削除して、\n画像音声のファイルを再度ダウンロードします。\n"
+    "これはゲーム内のファイルが壊れている時に有効です。\nキャシュを削除してよろしいですか？";
+
+const char* nameRefusalText(Network::ResultId refusal) {
+    if (refusal == Network::NameCharacters) return "ひらがな・カタカナ・英数字で、\n入力してください。";
+    if (refusal == Network::NameForbidden) return "使用禁止文字が含まれています。";
+    return "ひらがな・カタカナ・英数字で、\n8文字以内を入力してください。";
+}
+
+}  // namespace
+
+TitleView::~TitleView() { NoahInterface::deleteBanner(); }
+
+void TitleView::initView() {
+    loadIntoOwner("Scene/Title/TitleScene.csb");
+    initKeyVisual();
+    initMovie();
+    initBtn();
+    updateUserId();
+    setText("lblAppVer", Util::Settings::current().appVersion);
+    beginIdling();
+}
+
+void TitleView::initKeyVisual() {
+    auto* visual = SSTitleNode::createNode();
+    visual->loadFile();
+    visual->playAnim("key/kira", PartPlayer::kForever);
+    visual->setPosition(winSize().center());
+    owner()->addChild(visual, ZOrder::kScreen, "ssTitleNode");
+}
+
+void TitleView::initMovie() {}
+
+void TitleView::initBtn() {
+    const auto leaveIdle = [this](const Callback<>& callback) {
+        return [this, &callback] {
+            busyCallback();
+            callback();
+        };
+    };
+    bind("btnStart", leaveIdle(startCallback), {.sound = Sound::SE_NONE});
+    bind("btnTakeover", leaveIdle(takeoverCallback));
+    bind("btnResource", leaveIdle(resourceCallback));
+    bind("btnSupport", leaveIdle(supportCallback));
+    setEnabled("btnDebugMenu", false);
+    setVisible("btnDebugMenu", false);
+}
+
+void TitleView::updateUserId() { setText("lblUserID", UserData::getInstance()->getUserId()); }
+
+void TitleView::beginIdling() {
+    playTitleCall();
+    showTapToStart();
+    NoahInterface::showBanner();
+    idleCallback();
+}
+
+void TitleView::playTitleCall() {
+    const int favorite = UserDefault::getInstance()->getIntegerForKey("favoriteCatId", 1);
+    const bool byNavigator = Random::between(1, 100) <= kNavigatorCallPercent;
+    auto* sound = Sound::SoundManager::getInstance();
+    sound->playSEVoice(byNavigator ? Sound::voiceName(Sound::VOICE, kNavigatorCallVoice)
+                                   : Sound::voiceName(Sound::VOICE_TITLECALL, favorite));
+    sound->playBGMFade(Sound::BGM_TITLE);
+}
+
+void TitleView::showTapToStart() {
+    showLooping(widget("TaptoStartNode"), true, kPromptFile);
+    for (const char* button : {"btnStart", "btnSupport"}) setEnabled(button, true);
+    for (const char* button : {"btnTakeover", "btnResource"}) setEnabled(button, !Network::BaseApi::isMaintenance());
+}
+
+void TitleView::hideTapToStart() {
+    showLooping(widget("TaptoStartNode"), false, kPromptFile);
+    for (const char* button : {"btnStart", "btnTakeover", "btnResource", "btnSupport"}) setEnabled(button, false);
+}
+
+void TitleView::playMovie() {}
+
+void TitleView::showPolicyPopup() {
+    owner()->removeChildByName(kPolicyName);
+    auto* policy = PrivacyNode::createNode();
+    auto* popup = addPopup(PopupNode::createNode(), kPolicyName);
+    popup->addContent(policy, PopupType::Middle, true, Define::Title::TITLE_PRIVACY_TITLE);
+    policy->agreeCallback = [this, popup] {
+        popup->closePopup();
+        policyCallback();
+    };
+    popup->btnCloseCallback = [this, popup] {
+        showTapToStart();
+        popup->closePopup();
+    };
+}
+
+void TitleView::showTutorialTalk() {
+    auto* talk = TutorialTalkNode::createNode();
+    owner()->addChild(talk, ZOrder::kPopup, kTalkName);
+    talk->noTalkCallback = [this] { closeTutorialTalk(); };
+    talk->talkEndedCallback = [this] {
+        owner()->scheduleOnce(kTalkName, kPauseAfterTalk, [this] {
+            closeTutorialTalk();
+            showResisterPopup();
+        });
+    };
+    talk->load();
+}
+
+void TitleView::closeTutorialTalk() { owner()->removeChildByName(kTalkName); }
+
+void TitleView::showResisterPopup() {}
+
+void TitleView::closeResisterPopup() {
+    if (auto* popup = probe<PopupNode>(owner(), kRegisterName)) popup->closePopup();
+}
+
+void TitleView::showErrorMessage(Network::ResultId refusal) {
+    PopupNode* popup = UtilScene::showEmphasisMessagePopup("", nameRefusalText(refusal));
+    popup->btnCenterCallback = [this, popup] {
+        popup->closePopup();
+        showResisterPopup();
+    };
+}
+
+void TitleView::pressedTakeover() {}
+
+void TitleView::showTakeoverConfirmPopup() {
+    auto* popup = addPopup(PopupNode::createNode());
+    popup->addTextContentWithTwoBtn("", PopupType::Large, false, "", kTakeoverQuestion, "はい", "いいえ");
+    popup->btnRightCallback = [this, popup] { popup->closeThen(takeoverConfirmedCallback); };
+    popup->btnLeftCallback = [this, popup] {
+        getModel()->cleanTakeOverInfo();
+        popup->closeThen(idleCallback);
+    };
+}
+
+void TitleView::showTakeOverErrorPopup() {
+    showWarning("引き継ぎIDが無効です。\n\n※一度使用した引き継ぎIDは\n再度使用できません。");
+}
+
+void TitleView::showTakeoverResultPopup() {
+    updateUserId();
+    addPopup(PopupNode::createNotice("", "想い出を引き継ぎました。"))->closedCallback = idleCallback;
+}
+
+void TitleView::showWarning(const std::string& text) {
+    UtilScene::showEmphasisMessagePopup("", text)->closedCallback = idleCallback;
+}
+
+void TitleView::showResourceDownloadConfirm() {
+    auto* popup = addPopup(PopupNode::createQuestion("", kCacheQuestion));
+    popup->btnRightCallback = [this, popup] {
+        cacheClearCallback();
+        popup->closePopup();
+    };
+    popup->btnLeftCallback = [this, popup] { popup->closeThen(idleCallback); };
+}
+
+void TitleView::downloadTutorial1(Callback<> then) {
+    NoahInterface::closeBanner();
+    download(DownloadType::Tutorial1, std::move(then));
+}
+
+void TitleView::downloadTutorial2(Callback<> then) {
+    NoahInterface::closeBanner();
+    download(DownloadType::Tutorial2, std::move(then));
+}
+
+void TitleView::startResourceDwnload() { download(DownloadType::Resources, idleCallback); }
+
+void TitleView::download(DownloadType type, Callback<> then) {
+    auto* screen = DownloadScene::createScene();
+    screen->setDownloadType(type);
+    screen->sendApi();
+    screen->finishedCallback = [screen, then = std::move(then)] {
+        then();
+        screen->removeFromParent();
+    };
+    // The back key does nothing while a node has this name.
+    owner()->addChild(screen, ZOrder::kScreen, "DownloadScene");
+    screen->onEnterTransitionDidFinish();
+}
+
+PopupNode* TitleView::addPopup(PopupNode* popup, const std::string& name) {
+    owner()->addChild(popup, ZOrder::kMenuPopup, name);
+    return popup;
+}
+
+}  // namespace Scenes
