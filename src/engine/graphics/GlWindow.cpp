@@ -45,8 +45,12 @@ Size sizeFrom(void (*query)(SDL_Window*, int*, int*), SDL_Window* window) {
 }  // namespace
 
 GlWindow::GlWindow(const std::string& title, Size size, const GLContextAttrs& attrs) {
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!started || (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && isUnseenDriver(SDL_GetCurrentVideoDriver()))) {
+    // GLX ends the process when it has no driver, whereas EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    const bool displayNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    const bool started = (driverChosen || displayNamed) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started || (!driverChosen && isUnseenDriver(SDL_GetCurrentVideoDriver()))) {
         if (started) close();
         throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
