@@ -1,0 +1,55 @@
+#pragma once
+
+#include "scenes/shop/PopupShopModel.h"
+
+namespace Scenes {
+
+/// The shop's tabs, its list, the pane of the chosen goods, and the questions on the way to a purchase.
+class PopupShopView : public View<PopupShopModel> {
+public:
+    using DispType = PopupShopModel::DispType;
+
+    static constexpr const char* kPopupName = "PopupShopView";
+
+    void initView() override;
+    /// Shows the tab buttons that were asked for, and the list of the model's tab.
+    void showItems(DispType offered);
+    void updateView();
+    void updatePrice();
+    void updateFoodCell();
+    void updateCoin();
+
+    void showPoupConfirmFood();
+    void showPoupConfirmJarashi();
+    void showPoupConfirmKoban();
+    void showShopWarnigAge();
+    void showShopWarnigCost();
+    void showBuyCompletePopup();
+
+    Callback<> homeCallback, offerwallCallback;
+    Callback<void(DispType)> tabCallback;
+    Callback<> confirmFoodCallback, confirmJarashiCallback, confirmKobanCallback;
+    Callback<> commitFoodCallback, commitJarashiCallback, commitKobanCallback;
+
+private:
+    void initBtn();
+    void bindStepper(std::string_view name, void (PopupShopModel::*step)());
+    void confirmSelected() const;
+
+    void updateListView();
+    Node* cell(int index) const { return widget(fmt::format("cell{}", index)); }
+    void hideAllDetail();
+    void setSelectedCell(int index);
+    void updateFoodDetail();
+    void updateJarashiDetail();
+    void updateKobanDetail();
+    void showCoinGoods(std::string_view suffix);
+    void setupDispCoin();
+
+    std::string question() const;
+    bool offerCoinsIfShort();
+    void ask(const std::string& text, bool showClose, Callback<> onYes);
+    void warn(const char* file, Callback<> onOk);
+};
+
+}  // namespace Scenes
