@@ -15,6 +15,7 @@ public:
     void showErrorText(const std::string& text) override { util().showErrorPopup(UtilScene::kErrorTitle, text); }
     void showErrorToHome() override { util().showErrorPopup(SceneId::HOME, "", ""); }
     void showUpdatePopup() override { util().showUpdatePopup(); }
+    void showMaintenancePopup() override { util().showMaintenancePopup(); }
     bool isOnTitle() const override { return util().getNowSceneId() <= SceneId::TITLE; }
 
 private:

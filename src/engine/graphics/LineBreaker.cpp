@@ -12,10 +12,6 @@ bool isOneOf(std::u32string_view set, char32_t c) { return set.find(c) != std::u
 
 bool isInWord(char32_t c) { return c > U' ' && c < 0x250; }
 
-bool mayBreakBetween(char32_t before, char32_t after) {
-    return !isOneOf(kNeverLast, before) && !isOneOf(kNeverFirst, after) && !(isInWord(before) && isInWord(after));
-}
-
 /// How many characters of the paragraph go on its first line: at least one.
 size_t firstLineLength(std::u32string_view paragraph, float maxWidth, const std::function<float(char32_t)>& advanceOf) {
     float width = 0;
@@ -41,6 +37,10 @@ void wrap(std::u32string_view paragraph, float maxWidth, const std::function<flo
 }
 
 }  // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return !isOneOf(kNeverLast, before) && !isOneOf(kNeverFirst, after) && !(isInWord(before) && isInWord(after));
+}
 
 std::vector<std::u32string_view> breakLines(std::u32string_view text, float maxWidth,
                                             const std::function<float(char32_t)>& advanceOf) {

@@ -12,4 +12,7 @@ namespace engine {
 std::vector<std::u32string_view> breakLines(std::u32string_view text, float maxWidth,
                                             const std::function<float(char32_t)>& advanceOf);
 
+/// Whether those rules let a line end between the two characters.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 }  // namespace engine

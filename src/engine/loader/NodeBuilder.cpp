@@ -4,6 +4,8 @@
 
 #include "engine/loader/Timeline.h"
 #include "engine/loader/Track.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/media/WebView.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widgets.h"
 
@@ -25,7 +27,7 @@ Node* makeNode(const Blueprint& blueprint) {
         {"button", make<Button>},   {"slider", make<Slider>},  {"checkbox", make<CheckBox>},
         {"bar", make<LoadingBar>},  {"layout", make<Layout>},  {"scroll", make<ScrollView>},
         {"list", make<ListView>},   {"pages", make<PageView>}, {"zoom", make<ZoomScrollView>},
-        {"edit", make<EditBox>}};
+        {"edit", make<EditBox>},    {"web", make<WebView>},    {"video", make<VideoPlayer>}};
     for (const auto& [kind, maker] : kKinds) {
         if (kind == blueprint.kind) return maker();
     }
@@ -57,7 +59,7 @@ public:
     Node* build(bool isRoot) {
         setUp<Sprite, PictureWidget, Button, CheckBox, Slider, LoadingBar, Layout, TextWidget, EditBox>();
         setSize();
-        setUp<Widget, ScrollView, ListView, ZoomScrollView>();
+        setUp<Widget, ScrollView, ListView, ZoomScrollView, WebView, VideoPlayer>();
         setName();
         setLooks();
         setPlace(isRoot);
@@ -162,6 +164,17 @@ private:
     void setUp(ZoomScrollView& view) {
         if (const auto* a = take("inner")) view.setInnerSize(readInnerSize(*a));
         if (const auto* a = take("zoom")) view.setZoomRange(a->pair().x, a->pair().y);
+    }
+
+    void setUp(WebView& view) {
+        if (const auto* a = take("html")) view.loadHTMLString(a->value);
+    }
+
+    void setUp(VideoPlayer& player) {
+        if (const auto* a = take("movie")) {
+            player.setFileName(a->value);
+            player.play();
+        }
     }
 
     Size readInnerSize(const Attribute& inner) const {

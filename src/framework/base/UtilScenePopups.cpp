@@ -2,7 +2,7 @@
 
 #include "data/master/MConstant.h"
 #include "framework/popup/LoadingAnimNode.h"
-#include "framework/popup/PopupNode.h"
+#include "framework/popup/PopupWebLayer.h"
 #include "platform/StoreInterface.h"
 
 namespace Util {
@@ -13,11 +13,18 @@ namespace {
 
 constexpr const char* kOverlayName = "LoadingAnimNode";
 constexpr const char* kTryLater = "通信環境の良い場所で、\nしばらく経ってからお試しください。";
+constexpr float kRoomForButton = 50;
 
 PopupNode* showNotice(Node* scene, const std::string& title, const std::string& text) {
     PopupNode* popup = PopupNode::createNotice(title, text);
     if (scene) scene->addChild(popup, ZOrder::kSystem);
     return popup;
+}
+
+PopupWebLayer* createWebLayer(const std::string& url) {
+    PopupWebLayer* layer = PopupWebLayer::createLayer();
+    layer->setup(url, "");
+    return layer;
 }
 
 }  // namespace
@@ -55,6 +62,25 @@ void UtilScene::showUpdatePopup() {
         ->btnCenterCallback = [] {
         StoreInterface::showStore(DataBase::MConstantDao::getInstance()->getStringValue("url.store.android"));
     };
+}
+
+void UtilScene::showMaintenancePopup() {
+    PopupWebLayer* layer = createWebLayer(siteUrl("/maintenance/maintenance.html"));
+    PopupNode* popup = layer->getPopup();
+    if (Node* contents = popup->getContents()) contents->setPositionY(contents->getPositionY() + kRoomForButton);
+    popup->setCloseButtonVisible(false);
+    popup->setIsEnableClose(false);
+    popup->setCenterButtonVisible(true);
+    popup->setButtonTitle(ButtonPosition::Center, "OK");
+    popup->btnCenterCallback = [this, layer] {
+        replaceScene(SceneId::TITLE, false, true);
+        layer->removeFromParent();
+    };
+    if (Node* scene = nowOrRunningScene()) scene->addChild(layer, ZOrder::kSystem);
+}
+
+PopupWebLayer* UtilScene::showWebPopup(const std::string& url) {
+    return addToScene(createWebLayer(url), ZOrder::kMenuPopup);
 }
 
 PopupNode* UtilScene::showMessagePopup(const std::string& title, const std::string& text) {
