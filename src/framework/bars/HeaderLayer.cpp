@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 #include "framework/base/ScreenTable.h"
 #include "framework/base/Voices.h"
+#include "framework/widgets/ThumbManager.h"
 
 namespace Scenes {
 namespace {
@@ -39,7 +40,7 @@ void HeaderView::updateDispData() {
     setText("username", user->getUserName());
     setText("money", user->getDispTollCoin());
     setText("coin", user->getDispFreeCoin());
-    setImage("imgFavorite", fmt::format("Img/Cat/Header/home_icon_cat{}.png", user->getFavoriteCharId()));
+    setImage("imgFavorite", ThumbManager::getCatThumbPath(user->getFavoriteCharId(), ThumbnailCat::Header));
 }
 
 void HeaderView::setButtonsEnabled(bool enabled) {

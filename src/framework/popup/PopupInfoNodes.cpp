@@ -1,0 +1,81 @@
+#include "framework/popup/PopupInfoNodes.h"
+
+#include "data/master/MConstant.h"
+#include "framework/Prelude.h"
+#include "framework/widgets/ThumbManager.h"
+
+namespace Scenes {
+
+using namespace DataBase;
+
+namespace {
+
+void showInPopup(Node& owner, Node* content, const char* name, const std::string& title, ItemThumbNode* picture) {
+    PopupNode* popup = PopupNode::createNode();
+    popup->setName(name);
+    popup->addContent(content, PopupType::Middle, true, title);
+    owner.addChild(popup);
+    UtilScene::addChildNode(content, "nodeItem", picture);
+}
+
+}  // namespace
+
+std::int64_t PopupEquipInfoModel::getMaxLevel() const {
+    return MConstantDao::getInstance()->getEqipMaxLevel(equip.rarity);
+}
+
+void PopupEquipInfoView::show(const std::string& title) {
+    const PopupEquipInfoModel& piece = *getModel();
+    showInPopup(*owner(), load("Scene/Common/Popup/PopupEquipInfoNode.csb"), "PopupEquipInfo", title,
+                ItemThumbNode::createPicture(ThumbType::Equip, piece.equip.equip_id, ThumbSize::Large));
+    setText("lblName", piece.equip.name);
+    setText("lblInfo", piece.equip.description);
+    setText("lblSkillName", piece.getSkillName());
+    setText("lblSkillDetail", piece.skill.description);
+    setText("lblAtk", std::to_string(piece.userEquip.serial_id > 0 ? piece.userEquip.atk : piece.equip.atk));
+    setText("lblLevel", fmt::format("{} / {}", piece.getLevel(), piece.getMaxLevel()));
+}
+
+void PopupEquipInfoNode::load(const std::string& title, Id equipId) {
+    getModel()->getDataByEquipId(equipId);
+    getView()->show(title);
+}
+
+void PopupEquipInfoNode::loadUserEquip(const std::string& title, Id serialId) {
+    getModel()->getDataBySerialId(serialId);
+    getView()->show(title);
+}
+
+void PopupItemInfoModel::setupItemInfo(Id itemId) { item = MItemDao::getInstance()->selectById(itemId); }
+
+void PopupItemInfoModel::setupItemInfoUser(Id itemId) {
+    setupItemInfo(itemId);
+    userItem = TItemDao::getInstance()->selectById(itemId);
+}
+
+std::string PopupItemInfoModel::getHaveText() const {
+    if (!userItem) return {};
+    return userItem->item_id > 0 ? fmt::format("所持数 {} / {}", userItem->item_num, kMostItemsShown) : "未入手";
+}
+
+void PopupItemInfoView::show(const std::string& title) {
+    const MItem& item = getModel()->item;
+    showInPopup(*owner(), load("Scene/Common/Popup/PopupItemInfoNode.csb"), "PopupItemInfo", title,
+                ThumbManager::getItemThumbNode(Define::ObjectType::Item, item.item_id, ThumbSize::Large));
+    setText("lblName", item.name);
+    setText("lblInfo", item.description);
+    setText("lblHaveNum", getModel()->getHaveText());
+    setText("lblGetItem", item.acquisition_id == AcquisitionType::Garden ? "裏庭 で収穫" : "オツカイ で入手");
+}
+
+void PopupItemInfoNode::load(const std::string& title, Id itemId) {
+    getModel()->setupItemInfo(itemId);
+    getView()->show(title);
+}
+
+void PopupItemInfoNode::loadUserItem(const std::string& title, Id itemId) {
+    getModel()->setupItemInfoUser(itemId);
+    getView()->show(title);
+}
+
+}  // namespace Scenes
