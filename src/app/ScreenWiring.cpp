@@ -1,5 +1,8 @@
 #include "app/Wiring.h"
 #include "framework/base/ScreenTable.h"
+#include "scenes/debug/DebugAnimSpriteStudioScene.h"
+#include "scenes/debug/DebugMenuScene.h"
+#include "scenes/debug/DebugStoryScene.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/TitleScene.h"
 
@@ -7,6 +10,9 @@ using namespace Scenes;
 
 void wireScreens() {
     ScreenTable& table = *ScreenTable::getInstance();
+    table.scenes[SceneId::DEBUG_STORY] = DebugStoryScene::createScene;
+    table.scenes[SceneId::DEBUG_MENU] = DebugMenuScene::createScene;
+    table.scenes[SceneId::DEBUG_ANIM_SPRITE_STUDIO] = DebugAnimSpriteStudioScene::createScene;
     table.scenes[SceneId::TITLE] = TitleScene::createScene;
     table.scenes[SceneId::DOWNLOAD] = DownloadScene::createScene;
 }

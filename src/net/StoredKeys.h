@@ -17,6 +17,9 @@ constexpr const char* kFreeGachaPlayTimeKey = "freeGachaPlayTime";
 /// True once that first-time guide has been read.
 inline std::string guideReadKey(int guide) { return "initNavi" + std::to_string(guide); }
 
+/// Drops the user record and the stored settings that belong to the account and not to the device.
+void forgetAccount();
+
 inline void storeTransferId(const std::string& transferId) {
     engine::UserDefault::getInstance()->setStringForKey(kTransferIdKey, transferId);
     engine::UserDefault::getInstance()->flush();

@@ -12,18 +12,6 @@ namespace {
 using CommonData::UserData;
 using engine::UserDefault;
 
-constexpr int kGuideCount = 8;
-constexpr const char* kAccountKeys[] = {
-    "infoTodayFlg", "showInfoTime", "favoriteCatId", kTransferIdKey, "pushOk", kFreeGachaPlayTimeKey,
-    "sortE",        "sortM",        "sortF",         "sortPEv",      "sortPN", "doneReview"};
-
-void forgetAccount() {
-    UserData::destroyInstance();
-    auto* stored = UserDefault::getInstance();
-    for (const char* key : kAccountKeys) stored->deleteValueForKey(key);
-    for (int guide = 0; guide < kGuideCount; ++guide) stored->deleteValueForKey(guideReadKey(guide));
-}
-
 void adoptAccount(const ValueMap& answer) {
     auto* user = UserData::getInstance();
     user->setUserId(getDataStr(answer, "user_id"));

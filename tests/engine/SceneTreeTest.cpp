@@ -40,8 +40,12 @@ TEST_F(SceneTree, EveryKindOfCallbackMayRemoveItsOwnAncestor) {
     const std::function<void(Node*, Callback<>)> ways[] = {
         [](Node* node, Callback<> f) { node->schedule("tick", 0.001f, f); },
         [](Node* node, Callback<> f) { node->scheduleOnce("tick", 0, f); },
-        [](Node* node, Callback<> f) { node->runAction(act::sequence({act::call(f), act::call(f)})); },
-        [](Node* node, Callback<> f) { node->runAction(act::repeatForever(act::spawn({act::call(f), act::call(f)}))); },
+        [](Node* node, Callback<> f) {
+            node->runAction(act::sequence({act::call(f), act::call(f)}));
+        },
+        [](Node* node, Callback<> f) {
+            node->runAction(act::repeatForever(act::spawn({act::call(f), act::call(f)})));
+        },
         [](Node* node, Callback<> f) { node->addTouchListener({.onBegan = [f](auto&) { return f(), true; }}); },
     };
     for (const auto& arm : ways) {
@@ -107,8 +111,9 @@ TEST_F(SceneTree, TimersFireInStartOrderOncePerIntervalAndWaitForTheScene) {
 TEST_F(SceneTree, ActionsCarryLeftOverTimeAndLandExactly) {
     Node* node = add();
     int rounds = 0;
-    node->runAction(act::sequence({act::repeat(act::sequence({act::moveBy(0.1f, {10, 0}), act::call([&] { ++rounds; })}), 3),
-                                   act::spawn({act::scaleTo(0.2f, 2, Ease::BounceOut), act::fadeOut(0.1f)})}));
+    node->runAction(
+        act::sequence({act::repeat(act::sequence({act::moveBy(0.1f, {10, 0}), act::call([&] { ++rounds; })}), 3),
+                       act::spawn({act::scaleTo(0.2f, 2, Ease::BounceOut), act::fadeOut(0.1f)})}));
     frame(0.25f);
     EXPECT_EQ(rounds, 2);
     EXPECT_NEAR(node->getPositionX(), 25, 1e-3);

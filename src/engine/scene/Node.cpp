@@ -72,7 +72,9 @@ bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown())
 
 void Node::setOpacity(int opacity) { color_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
 
-Node* Node::getChildByName(std::string_view name) const { return name.empty() ? nullptr : findChild(*this, named(name)); }
+Node* Node::getChildByName(std::string_view name) const {
+    return name.empty() ? nullptr : findChild(*this, named(name));
+}
 
 Node* Node::getChildByTag(int tag) const { return findChild(*this, tagged(tag)); }
 
