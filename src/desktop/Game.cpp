@@ -9,7 +9,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
+#include "framework/base/UtilScene.h"
 #include "server/LocalServer.h"
 
 namespace desktop {
@@ -21,6 +23,12 @@ namespace {
 
 /// Programs lie in bin/ of their build folder.
 fs::path buildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+
+/// Whether the title has come up and fetched the masters, which the developer's testers list.
+bool isTitleReady() {
+    return Util::UtilScene::getInstance()->getNowSceneId() == SceneId::TITLE &&
+           !Director::getInstance()->isInTransition() && HttpClient::getInstance()->isIdle();
+}
 
 }  // namespace
 
@@ -51,6 +59,7 @@ void Game::mount() {
 void Game::launch() {
     mount();
     application_ = makeApplication();
+    developerMenuDue_ = options_.developerMenu;
     if (!application_->applicationDidFinishLaunching()) throw std::runtime_error("could not start");
     update(0);
 }
@@ -76,7 +85,12 @@ void Game::enterForeground() {
 }
 
 void Game::update(float seconds) {
-    if (!inBackground_) Director::getInstance()->update(seconds);
+    if (inBackground_) return;
+    Director::getInstance()->update(seconds);
+    if (developerMenuDue_ && isTitleReady()) {
+        developerMenuDue_ = false;
+        Util::UtilScene::getInstance()->replaceScene(SceneId::DEBUG_MENU, true);
+    }
 }
 
 const DrawList& Game::buildFrame() {
@@ -86,7 +100,7 @@ const DrawList& Game::buildFrame() {
 }
 
 fs::path Game::assetRoot() const {
-    return showsTheGame() && !options_.allAssets ? options_.assets : options_.assets / "all";
+    return !showsTheGame() || options_.allAssets || options_.developerMenu ? options_.assets / "all" : options_.assets;
 }
 
 std::unique_ptr<Application> Game::makeApplication() const {

@@ -50,6 +50,7 @@ private:
     std::unique_ptr<engine::Application> application_;
     engine::Renderer renderer_{{}};
     bool inBackground_ = false;
+    bool developerMenuDue_ = false;
 };
 
 }  // namespace desktop

@@ -14,6 +14,7 @@ void LaunchOptions::addTo(CLI::App& commandLine) {
     commandLine
         .add_option("--server", server, "Play on this server, such as http://127.0.0.1:8222, and start no local one")
         ->type_name("URL");
+    commandLine.add_flag("--developer-menu", developerMenu, "Go on from the title to the developer menu");
     auto* scene =
         commandLine.add_option("--scene-file", sceneFile, "Show one scene file, such as Scene/Home/HomeScene.csb");
     scene->type_name("PATH");

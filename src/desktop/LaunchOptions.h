@@ -25,6 +25,9 @@ struct LaunchOptions {
     std::string sceneFile;
     std::string timeline;
 
+    /// Goes on from the title to the developer menu, with every asset at hand.
+    bool developerMenu = false;
+
     // For tests.
     /// Shows an empty scene in place of the game.
     bool emptyStage = false;

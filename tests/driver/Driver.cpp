@@ -83,7 +83,7 @@ void Driver::launchAsReturningPlayer() {
     markEverythingRead();
     if (options_.launch.allAssets) markPacksInstalled(game_->servedFolder());
     game_->launch();
-    if (!options_.stayOnTitle) login();
+    if (!options_.stayOnTitle && !options_.launch.developerMenu) login();
 }
 
 void Driver::login() {
