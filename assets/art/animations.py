@@ -140,8 +140,9 @@ def _title():
                      at(0, 62, line(stroke, WHITE, 56), at(0, 5, line(stroke, INK, 38)),
                      line(stroke, INK, 38), line(stroke, colour, 27),
                         at(-4, -4, line(stroke, lighter(colour, 0.5), 6))))
-    yield sprite("title/motto", 520, 70, rect(-250, -27, 500, 54, CREAM, 27), text(0, 10, "ノラとすごす うらにわびより", 28),
-                 mirrored(paw(-220, 2, 0.7, HONEY)))
+    yield sprite("title/motto", 720, 70, rect(-350, -27, 700, 54, CREAM, 27), rect(-350, -27, 264, 54, CORAL, 27),
+                 text(-218, 12, "ミューラーク", 34, WHITE, INK, stroke_width=6),
+                 text(114, 10, "ノラとすごす うらにわびより", 26), paw(318, 2, 0.7, HONEY))
     yield sprite("title/lark", 100, 90, line("M-4 26v12M8 26v12", width=3), shape("M20 6L46-6L42 14L22 20z", WOOD, 3),
                  shape("M-14-22L-8-40L-2-28L8-36L4-18z", WOOD, 3), shape("M-28-10L-42-3L-27 2z", HONEY, 2.6),
                  patterned("M-29-6C-28-30 6-32 12-8C32-4 34 28 2 29C-22 30-30 12-29-6z", WOOD_LIGHT,

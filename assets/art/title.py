@@ -5,7 +5,7 @@ import random
 from art.cats import portrait
 from draw import (BLUE, CORAL, CREAM, GOLD, HONEY, HONEY_LIGHT, INK, LAWN, LEAF, LEAF_LIGHT, LILAC, MILK, ORANGE, PINK,
                   SAND, SKY, SLATE, STRAW, WHITE, WOOD, at, circle, clipped, darker, ellipse, flat, gradient, group,
-                  heart, lighter, line, mirrored, mix, path, paw, picture, rect, text, tube)
+                  heart, lighter, line, mirrored, mix, path, paw, picture, rect, tube)
 
 WIDTH, HEIGHT = 1334, 750
 FESTIVE = (CORAL, GOLD, LEAF_LIGHT, BLUE, LILAC, ORANGE)
@@ -26,7 +26,7 @@ def _cloud(x, y, scale):
 def _sky():
     rays = (at(667, 400, path("M0 0L-70-900H70z", WHITE), rotate=angle) for angle in range(-80, 81, 20))
     yield flat(rect(0, 0, WIDTH, 480, gradient("#7cc8ee", SKY, "#d9f1f2", "#fff3cf")), group(rays, opacity=0.16))
-    for cloud in ((330, 300, 0.8), (1010, 290, 0.7), (250, 70, 0.55), (1120, 80, 0.6), (680, 40, 0.45)):
+    for cloud in ((270, 300, 0.8), (1060, 300, 0.7), (1120, 90, 0.6)):
         yield _cloud(*cloud)
 
 
@@ -56,9 +56,9 @@ def _lawn():
     yield flat(path("M0 492Q667 470 1334 492V750H0z", gradient(LAWN, "#86c165")),
                ellipse(667, 570, 560, 56, lighter(LAWN), opacity=0.55))
     for x in range(30, WIDTH, 62):
-        yield at(x + chance.randint(-20, 20), chance.randint(515, 715),
+        yield at(x + chance.randint(-20, 20), chance.randint(515, 695),
                  line("M-10 0L-13-10M0 0V-15M10 0L13-10", "#68a653", 3))
-        yield _flower(x + chance.randint(-20, 20), chance.randint(590, 700), chance.choice((WHITE, WHITE, PINK, GOLD)),
+        yield _flower(x + chance.randint(-20, 20), chance.randint(590, 680), chance.choice((WHITE, WHITE, PINK, GOLD)),
                       chance.uniform(0.6, 1))
 
 
@@ -102,9 +102,6 @@ def _splash():
     yield picture("Img/Splash/emblem.png", 330, 330, circle(0, 0, 158, HONEY_LIGHT, stroke_width=5),
                   disc, clipped(disc, flat(ellipse(0, 150, 200, 80, LAWN))), at(0, 8, portrait(1, "happy"), scale=1.45),
                   circle(0, 0, 140, "none"), view=(-165, -165, 330, 330))
-    letters = (text(64 * place - 192, 30, letter, 112, colour, INK, stroke_width=14)
-               for place, (letter, colour) in enumerate(zip("Mewlark", (*FESTIVE, PINK))))
-    yield picture("Img/Splash/wordmark.png", 520, 130, letters, view=(-260, -75, 520, 130))
     yield picture("Img/Splash/print.png", 64, 64, paw(32, 34, 1.5, STRAW))
 
 

@@ -41,8 +41,7 @@ Game::Game(LaunchOptions options) : options_(std::move(options)) {
     if (!FileUtils::createDirectory(options_.profile)) {
         throw std::runtime_error("cannot make the folder " + options_.profile.string());
     }
-    Util::Settings::current() =
-        options_.settings.empty() ? Util::Settings::sample() : Util::Settings::load(options_.settings);
+    settings_ = options_.settings.empty() ? Util::Settings::sample() : Util::Settings::load(options_.settings);
     if (options_.sceneFile.empty()) chooseServer();
 }
 
@@ -51,6 +50,7 @@ Game::~Game() { shutDown(); }
 GLContextAttrs Game::getGLContextAttrs() const { return makeApplication()->getGLContextAttrs(); }
 
 void Game::mount() {
+    Util::Settings::current() = settings_;
     FileUtils::getInstance()->setAssetRoot(assetRoot());
     FileUtils::getInstance()->setWritablePath(options_.profile);
     if (!Phone::current()) Phone::install();
@@ -109,9 +109,8 @@ std::unique_ptr<Application> Game::makeApplication() const {
 }
 
 void Game::chooseServer() {
-    auto& settings = Util::Settings::current();
     if (!options_.server.empty()) {
-        settings.settingsUrl = options_.server + (options_.server.ends_with('/') ? "setting/" : "/setting/");
+        settings_.settingsUrl = options_.server + (options_.server.ends_with('/') ? "setting/" : "/setting/");
     } else if (options_.settings.empty()) {
         server::Options local{.servedFolder = servedFolder(),
                               .clock = Clock::now,
@@ -120,7 +119,7 @@ void Game::chooseServer() {
         if (!options_.forgetfulServer) local.database = options_.profile / "server.sqlite";
         server_ = std::make_unique<server::LocalServer>(std::move(local));
         server_->start();
-        settings.settingsUrl = server_->settingsUrl();
+        settings_.settingsUrl = server_->settingsUrl();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/LaunchOptions.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Application.h"
+#include "util/Settings.h"
 
 namespace server {
 class LocalServer;
@@ -24,7 +25,8 @@ public:
     server::LocalServer* getServer() const { return server_.get(); }
     std::filesystem::path servedFolder() const { return options_.assets / "served"; }
 
-    /// Gives the engine its folders and its phone. `launch` does so too; call this to prepare saves before it.
+    /// Gives the engine its settings, its folders and its phone. `launch` does so too; call this to prepare saves
+    /// before it.
     void mount();
     void launch();
     /// Ends the app as if its process had ended. The server runs on, and `launch` starts afresh.
@@ -46,6 +48,7 @@ private:
     void chooseServer();
 
     LaunchOptions options_;
+    Util::Settings settings_;
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<engine::Application> application_;
     engine::Renderer renderer_{{}};

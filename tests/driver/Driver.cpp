@@ -43,13 +43,13 @@ bool isSettled() { return !Director::getInstance()->isInTransition(); }
 
 }  // namespace
 
-Driver::TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder() {
     std::string name = fs::temp_directory_path() / "mewlark-XXXXXX";
     if (!mkdtemp(name.data())) fail("cannot make {}", name);
     path = name;
 }
 
-Driver::TemporaryFolder::~TemporaryFolder() {
+TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     fs::remove_all(path, ignored);
 }

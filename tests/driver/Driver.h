@@ -30,6 +30,13 @@ struct Options {
     bool draw = false;
 };
 
+/// A folder that is deleted with everything in it.
+struct TemporaryFolder {
+    TemporaryFolder();
+    ~TemporaryFolder();
+    std::filesystem::path path;
+};
+
 /// Plays the real game without a display, on a virtual clock. Whatever goes wrong is thrown as `std::runtime_error`.
 ///
 /// Paths are those of `findShown`. What names a path runs frames until it can be done, and fails if that takes too
@@ -93,13 +100,6 @@ public:
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
 private:
-    /// A folder that is deleted with everything in it.
-    struct TemporaryFolder {
-        TemporaryFolder();
-        ~TemporaryFolder();
-        std::filesystem::path path;
-    };
-
     void openUrl(const std::string& url) override { openedUrls_.push_back(url); }
     void launchAsReturningPlayer();
     void press(engine::Key key);

@@ -3,6 +3,7 @@
 #include "engine/services/FileUtils.h"
 #include "net/PlatformUtils.h"
 #include "net/StoredKeys.h"
+#include "scenes/title/InfomationLayer.h"
 #include "server/LocalServer.h"
 #include "util/JsonConverter.h"
 
@@ -31,7 +32,7 @@ void saveAccount(const server::Credentials& account) {
 void markEverythingRead() {
     for (int guide = 0; guide < kGuides; ++guide) stored().setBoolForKey(Network::guideReadKey(guide), true);
     stored().setDoubleForKey(kNewsTimeKey, Clock::preciseNow());
-    stored().setBoolForKey("infoTodayFlg", true);
+    stored().setBoolForKey(Scenes::kInfoTodayKey, true);
     for (Id cat = 1; cat <= kGardenCats; ++cat) device().saveCatWord(cat);
 }
 

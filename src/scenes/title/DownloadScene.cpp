@@ -8,6 +8,7 @@
 #include "framework/anim/SSCatDlNode.h"
 #include "net/AppVersionApi.h"
 #include "net/HttpRequestCommon.h"
+#include "scenes/title/InfomationLayer.h"
 
 namespace Scenes {
 namespace {
@@ -74,7 +75,13 @@ void DownloadView::setPercent() {
     setText("txtPerCent", fmt::format("{}%", static_cast<int>(percent)));
 }
 
-void DownloadView::showInfomation() {}
+void DownloadView::showInfomation() {
+    getModel()->showInfoFlg = true;
+    auto* news = InfomationLayer::createLayer();
+    news->setDownloadMode();
+    news->closeCallback = [this] { getModel()->showInfoFlg = false; };
+    owner()->addChild(news, ZOrder::kMenuPopup);
+}
 
 void DownloadScene::createModule() {
     getModel()->progressCallback = whileAlive([this] { showProgress(); });

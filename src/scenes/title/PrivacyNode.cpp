@@ -1,8 +1,7 @@
 #include "scenes/title/PrivacyNode.h"
 
-#include "data/master/MConstant.h"
 #include "framework/Prelude.h"
-#include "net/HttpRequestCommon.h"
+#include "framework/popup/PopupWebLayer.h"
 
 namespace Scenes {
 
@@ -13,7 +12,12 @@ void PrivacyView::initView() {
     bind("btnStart", &startCallback);
 }
 
-void PrivacyView::showPage(const std::string&) {}
+void PrivacyView::showPage(const std::string& constant, const std::string& title) {
+    auto* page = PopupWebLayer::createLayer();
+    page->setup(siteUrlOfConstant(constant), title);
+    // Inside the policy popup, the page would lie under that popup's title and close button.
+    addToScene(page, ZOrder::kMenuPopup);
+}
 
 void PrivacyNode::createModule() {
     initModule();

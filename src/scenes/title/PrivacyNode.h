@@ -13,9 +13,9 @@ public:
     Callback<> startCallback;
 
 private:
-    static void showRule() { showPage("url.terms.android"); }
-    static void showPrivacy() { showPage("url.privacy.policy"); }
-    static void showPage(const std::string& constant);
+    static void showRule() { showPage("url.terms.android", "利用規約"); }
+    static void showPrivacy() { showPage("url.privacy.policy", "プライバシーポリシー"); }
+    static void showPage(const std::string& constant, const std::string& title);
 };
 
 /// The content of the popup in which a new player reads and accepts the terms.

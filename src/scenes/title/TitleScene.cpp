@@ -1,8 +1,8 @@
 #include "scenes/title/TitleScene.h"
 
 #include "framework/Prelude.h"
+#include "framework/popup/PopupWebLayer.h"
 #include "net/AppVersionApi.h"
-#include "net/HttpRequestCommon.h"
 #include "net/TakeOverApi.h"
 #include "net/TitleApi.h"
 #include "platform/NoahInterface.h"
@@ -113,7 +113,10 @@ void TitleScene::sendTakeOverApi() {
     api->sendApi(getModel()->getTakeOverId());
 }
 
-void TitleScene::showSupport() {}
+void TitleScene::showSupport() {
+    PopupWebLayer* page = UtilScene::showWebPopup(siteUrl("/contact/inquiry/" + UserData::getInstance()->getUserId()));
+    page->closeCallback = [this] { setMovieTimer(); };
+}
 
 void TitleScene::downloadEverythingAgain() {
     TitleModel::clearResourceVersion();

@@ -1,11 +1,19 @@
 #include "scenes/title/TitleView.h"
 
+#include <fmt/chrono.h>
+
+#include "engine/base/Clock.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "framework/Prelude.h"
 #include "framework/anim/SSTitleNode.h"
+#include "framework/widgets/DrumrollNode.h"
 #include "net/BaseApi.h"
 #include "platform/NoahInterface.h"
+#include "scenes/title/MovieLayer.h"
 #include "scenes/title/PrivacyNode.h"
+#include "scenes/title/RegisterNode.h"
+#include "scenes/title/TakeOverNode.h"
 #include "scenes/tutorial/TutorialTalkNode.h"
 #include "util/Settings.h"
 
@@ -15,6 +23,9 @@ namespace {
 using DownloadType = DownloadModel::DownloadType;
 
 constexpr const char* kPromptFile = "Scene/Title/TapToStartNode.csb";
+constexpr const char* kMovieFile = "Movie/mewlark_mv.mp4";
+constexpr const char* kMovieName = "OpeningMvNode";
+constexpr const char* kDrumrollName = "drumrollNode";
 constexpr const char* kPolicyName = "privacyNode";
 constexpr const char* kRegisterName = "registerNode";
 constexpr const char* kTalkName = "tutorialTalkNode";
@@ -22,6 +33,11 @@ constexpr const char* kTalkName = "tutorialTalkNode";
 constexpr int kNavigatorCallPercent = 31;
 constexpr int kNavigatorCallVoice = 990000;
 constexpr float kPauseAfterTalk = 0.1f;
+
+constexpr int kMonths = 12;
+constexpr int kOldestAge = 100;
+constexpr int kPresetAge = 30;
+constexpr int kFirstAgeInView = 20;
 
 constexpr const char* kTakeoverQuestion =
     "想い出を引き継ぐと、\n元の端末からはデータが削除されます。\n※一度使用した引き継ぎIDは再度使用できません。\n"
@@ -35,6 +51,14 @@ const char* nameRefusalText(Network::ResultId refusal) {
     if (refusal == Network::NameCharacters) return "ひらがな・カタカナ・英数字で、\n入力してください。";
     if (refusal == Network::NameForbidden) return "使用禁止文字が含まれています。";
     return "ひらがな・カタカナ・英数字で、\n8文字以内を入力してください。";
+}
+
+/// Both ends included, upwards or downwards.
+std::vector<std::string> numbers(int first, int last) {
+    std::vector<std::string> texts;
+    const int step = first <= last ? 1 : -1;
+    for (int number = first; number != last + step; number += step) texts.push_back(std::to_string(number));
+    return texts;
 }
 
 }  // namespace
@@ -59,7 +83,19 @@ void TitleView::initKeyVisual() {
     owner()->addChild(visual, ZOrder::kScreen, "ssTitleNode");
 }
 
-void TitleView::initMovie() {}
+void TitleView::initMovie() {
+    if (!FileUtils::getInstance()->isFileExist(kMovieFile)) return;
+    auto* movie = MovieLayer::createLayer();
+    movie->initMovie(kMovieFile);
+    movie->setEnableSkip(true);
+    movie->skipCallback = [movie] { movie->stopMovie(); };
+    movie->endCallback = [this, movie] {
+        movie->setVisible(false);
+        beginIdling();
+    };
+    movie->setVisible(false);
+    owner()->addChild(movie, ZOrder::kPopup, kMovieName);
+}
 
 void TitleView::initBtn() {
     const auto leaveIdle = [this](const Callback<>& callback) {
@@ -105,7 +141,14 @@ void TitleView::hideTapToStart() {
     for (const char* button : {"btnStart", "btnTakeover", "btnResource", "btnSupport"}) setEnabled(button, false);
 }
 
-void TitleView::playMovie() {}
+void TitleView::playMovie() {
+    auto* movie = probe<MovieLayer>(owner(), kMovieName);
+    if (!movie) return;
+    NoahInterface::closeBanner();
+    movie->setVisible(true);
+    movie->playMovie();
+    hideTapToStart();
+}
 
 void TitleView::showPolicyPopup() {
     owner()->removeChildByName(kPolicyName);
@@ -137,7 +180,50 @@ void TitleView::showTutorialTalk() {
 
 void TitleView::closeTutorialTalk() { owner()->removeChildByName(kTalkName); }
 
-void TitleView::showResisterPopup() {}
+void TitleView::showResisterPopup() {
+    if (probe(owner(), kRegisterName)) return;
+    hideTapToStart();
+    auto* form = RegisterNode::createNode();
+    auto* popup = addPopup(PopupNode::createNode(), kRegisterName);
+    popup->addContent(form, PopupType::Middle, false, "");
+    popup->closedCallback = [this, popup] {
+        // It lingers unseen for a while, and must not keep the next one from opening.
+        popup->setName({});
+        owner()->removeChildByName(kDrumrollName);
+        if (!TitleModel::hasAccount()) showTapToStart();
+    };
+    form->registerCallback = [this, popup](const std::string& name, const std::string& birthday) {
+        registCallback(name, birthday);
+        popup->closePopup();
+    };
+    offerBirthdays(form);
+}
+
+void TitleView::offerBirthdays(RegisterNode* form) {
+    const std::tm today = fmt::localtime(Clock::now());
+    const int thisYear = today.tm_year + 1900;
+    const int thisMonth = today.tm_mon + 1;
+    form->setYear(thisYear - kPresetAge);
+    form->setMonth(1);
+    form->yearCallback = [this, form, thisYear](int) {
+        pickNumber(thisYear, thisYear - kOldestAge, form, &RegisterNode::setYear)->setInitIndex(kFirstAgeInView);
+    };
+    form->monthCallback = [this, form, thisYear, thisMonth](int) {
+        pickNumber(1, form->getYear() == thisYear ? thisMonth : kMonths, form, &RegisterNode::setMonth);
+    };
+}
+
+DrumrollNode* TitleView::pickNumber(int first, int last, RegisterNode* form, void (RegisterNode::*set)(int)) {
+    auto* drum = DrumrollNode::createNode();
+    drum->setParam(numbers(first, last));
+    drum->selectCallback = engine::whileAlive(form, [drum, form, set](int, const std::string& row) {
+        drum->closeDrumroll();
+        (form->*set)(textToInt(row));
+    });
+    owner()->addChild(drum, ZOrder::kMenuPopup, kDrumrollName);
+    drum->showDrumroll();
+    return drum;
+}
 
 void TitleView::closeResisterPopup() {
     if (auto* popup = probe<PopupNode>(owner(), kRegisterName)) popup->closePopup();
@@ -151,7 +237,19 @@ void TitleView::showErrorMessage(Network::ResultId refusal) {
     };
 }
 
-void TitleView::pressedTakeover() {}
+void TitleView::pressedTakeover() {
+    auto* entry = TakeOverNode::createNode();
+    entry->setName("takeoverInputNode");
+    auto* popup = addPopup(PopupNode::createNode());
+    popup->addContent(entry, PopupType::Middle, true, "想い出を引き継ぐ");
+    entry->registerIdCallback = [this, entry, popup] {
+        getModel()->setTakeOverId(entry->getTakeOverId());
+        popup->closeThen([this] {
+            if (getModel()->isOwnTakeOverId()) return showWarning("同じ端末へ想い出を引き継ぐことは\nできません。");
+            showTakeoverConfirmPopup();
+        });
+    };
+}
 
 void TitleView::showTakeoverConfirmPopup() {
     auto* popup = addPopup(PopupNode::createNode());

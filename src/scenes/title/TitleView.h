@@ -6,6 +6,7 @@
 
 namespace Scenes {
 
+class DrumrollNode;
 class RegisterNode;
 
 /// Draws the title and hosts every popup on the way into the game. What the player chooses goes to its callbacks.
@@ -51,6 +52,8 @@ private:
 
     void closeTutorialTalk();
     void showResisterPopup();
+    void offerBirthdays(RegisterNode* form);
+    DrumrollNode* pickNumber(int first, int last, RegisterNode* form, void (RegisterNode::*set)(int));
     void showTakeoverConfirmPopup();
     void showWarning(const std::string& text);
     void download(DownloadModel::DownloadType type, Callback<> then);

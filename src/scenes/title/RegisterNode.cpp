@@ -1,0 +1,67 @@
+#include "scenes/title/RegisterNode.h"
+
+#include <fmt/printf.h>
+
+#include "data/master/MConstant.h"
+#include "framework/Prelude.h"
+
+namespace Scenes {
+namespace {
+
+constexpr int kLongestName = 8;
+
+}  // namespace
+
+void RegisterModel::setName(const std::string& typed) {
+    name_ = UtilTool::cutString(UtilTool::trimString(typed), kLongestName);
+    if (name_.empty()) name_ = DataBase::MConstantDao::getInstance()->getDefaultUserName();
+}
+
+std::string RegisterModel::getBirthday() const {
+    return fmt::sprintf(Define::Title::RESISTER_DATA_FORMAT, year, month);
+}
+
+void RegisterView::initView() {
+    loadIntoOwner("Scene/Title/RegisterNode.csb");
+    initBtn();
+    showName();
+    nameField_.attach(root(), "btnName", {});
+    nameField_.returnCallback = [this](const std::string& typed) {
+        getModel()->setName(typed);
+        showName();
+        setEnabled("btnRegister", !getModel()->getName().empty());
+    };
+}
+
+void RegisterView::initBtn() {
+    bind("btnRegister", &registerCallback);
+    bind("btnYear", &yearCallback, {.sound = Sound::SE_NONE});
+    bind("btnMonth", &monthCallback, {.sound = Sound::SE_NONE});
+    bind("btnName", [this] { showTextArea(); }, {.bounce = false});
+}
+
+void RegisterView::showName() { setText("txtNewNameValue", getModel()->getName()); }
+
+void RegisterView::showBirthday() {
+    UtilScene::setTitleButton(root(), "btnYear", std::to_string(getModel()->year));
+    UtilScene::setTitleButton(root(), "btnMonth", std::to_string(getModel()->month));
+}
+
+void RegisterNode::createModule() {
+    initModule();
+    getView()->registerCallback = [this] { registerCallback(getModel()->getName(), getModel()->getBirthday()); };
+    getView()->yearCallback = [this] { yearCallback(getModel()->year); };
+    getView()->monthCallback = [this] { monthCallback(getModel()->month); };
+}
+
+void RegisterNode::setYear(int year) {
+    getModel()->year = year;
+    getView()->showBirthday();
+}
+
+void RegisterNode::setMonth(int month) {
+    getModel()->month = month;
+    getView()->showBirthday();
+}
+
+}  // namespace Scenes

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "data/UserData.h"
+#include "driver/Driver.h"
+#include "driver/Saves.h"
+#include "engine/base/Clock.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/loader/SceneFile.h"
+#include "engine/services/FileUtils.h"
+#include "platform/ShopManager.h"
+#include "scenes/title/DownloadScene.h"
+#include "server/LocalServer.h"
+
+namespace {
+
+using namespace engine;
+using drive::Driver;
+using Scenes::DownloadModel;
+
+const drive::Options kAtTheSplash{.player = drive::Player::Returning, .stayOnTitle = true};
+
+auto countRequests(Driver& game, const std::string& endpoint) {
+    return std::ranges::count(game.server().requests(), endpoint, &server::RecordedRequest::endpoint);
+}
+
+void typeTakeOverId(Driver& game, const std::string& id) {
+    game.tap("btnTakeover");
+    game.tap("btnId");
+    game.type(id);
+    game.shot("title/take-over");
+    game.tap("btnRegister");
+}
+
+TEST(Title, MovesAnAccountToAnotherDeviceAndTellsTheFirst) {
+    server::LocalServer shared({.servedFolder = "served", .clock = Clock::now});
+    shared.start();
+    const server::Credentials account = shared.createReturningPlayer();
+    const drive::TemporaryFolder firstProfile;
+    const drive::Options firstDevice{.launch = {.profile = firstProfile.path, .server = shared.url()}};
+    {
+        Driver first(firstDevice);
+        drive::saveAccount(account);
+        typeTakeOverId(first, account.transferId);
+        first.expect("txtContents", "同じ端末へ");
+    }
+    {
+        Driver second({.launch = {.server = shared.url()}});
+        typeTakeOverId(second, "NOSUCHID");
+        second.tap("=はい");
+        second.expect("txtContents", "引き継ぎIDが無効です。");
+        second.tap("=OK");
+
+        typeTakeOverId(second, " " + account.transferId);
+        second.wait(1);
+        second.shot("title/take-over-question");
+        second.tap("=はい");
+        second.expect("txtContents", "想い出を引き継ぎました。");
+        second.tap("=OK");
+        second.expect("lblUserID", account.userId);
+        second.login();
+        EXPECT_EQ(CommonData::UserData::getInstance()->getUserName(), account.name);
+    }
+    Driver first(firstDevice);
+    first.tap("btnStart");
+    first.expect("txtContents", "他の端末に引き継がれました。");
+}
+
+TEST(Title, DeliversALeftOverReceiptBetweenTwoLogins) {
+    Driver game(kAtTheSplash);
+    game.until("TaptoStartNode");
+    auto* shop = create<Scenes::ShopManager>();
+    game.scene().addChild(shop);
+    game.server().spoilNext("shop/android", "drop");
+    shop->purchase(Scenes::ShopManager::productIdOf(301));
+    game.tap("btnBuy");
+    game.expect("txtContents", "接続できません");
+
+    game.restart();
+    game.server().clearRequests();
+    game.login();
+    EXPECT_EQ(countRequests(game, "shop/android"), 1);
+    EXPECT_EQ(countRequests(game, "auth/login"), 2);
+}
+
+TEST(Download, OverTheTitleItStartsOnceAndBlocksTouches) {
+    Driver game(kAtTheSplash);
+    game.tap("btnResource");
+    game.tap("=はい");
+    game.until("DownloadScene")->onEnterTransitionDidFinish();
+    game.runUntil([] { return drive::findShown("txtContents").empty(); });
+    ASSERT_FALSE(drive::findShown("DownloadScene").empty());
+    game.tap(Vec2{667, 400});
+    game.expectNo("DownloadScene");
+
+    EXPECT_EQ(countRequests(game, "option/maintenance"), 0);
+    EXPECT_EQ(countRequests(game, "res/res_story.zip"), 1);
+}
+
+class DownloadModelTest : public testing::Test {
+protected:
+    DownloadModelTest() {
+        game.until("TaptoStartNode");
+        model->setDownloadType(DownloadModel::DownloadType::Tutorial1);
+    }
+
+    Driver game{kAtTheSplash};
+    RefPtr<DownloadModel> model = makeRef<DownloadModel>();
+};
+
+TEST_F(DownloadModelTest, ReportsNothingOnceItIsGone) {
+    model->progressCallback = [] { ADD_FAILURE() << "a report after the end"; };
+    model->startDownload();
+    model = nullptr;
+    game.wait(1);
+    EXPECT_EQ(countRequests(game, "res/res_tutorial1.zip"), 1);
+}
+
+TEST_F(DownloadModelTest, FilesAreReadAfreshAfterADownload) {
+    const std::string downloads = FileUtils::getInstance()->getWritablePath() + "res/";
+    const auto install = [&](const std::string& name, const std::string& picture) {
+        FileUtils::write(downloads + "Probe.csb", "<node><node name='" + name + "'/></node>");
+        FileUtils::write(downloads + "probe.png", FileUtils::getInstance()->read(picture).value());
+    };
+    const auto pictureSize = [] { return TextureCache::getInstance()->addImage("probe.png")->getContentSize(); };
+    install("old", "Img/Splash/print.png");
+    ASSERT_TRUE(loadSceneFile("Probe.csb")->findByName("old"));
+    const Size oldSize = pictureSize();
+
+    install("new", "Img/Splash/emblem.png");
+    model->startDownload();
+    ASSERT_TRUE(game.runUntil([&] { return model->isComplete(); }));
+    EXPECT_TRUE(loadSceneFile("Probe.csb")->findByName("new"));
+    EXPECT_NE(pictureSize().width, oldSize.width);
+}
+
+}  // namespace
