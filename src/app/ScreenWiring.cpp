@@ -3,6 +3,7 @@
 #include "scenes/debug/DebugAnimSpriteStudioScene.h"
 #include "scenes/debug/DebugMenuScene.h"
 #include "scenes/debug/DebugStoryScene.h"
+#include "scenes/story/StoryScene.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/TitleScene.h"
 
@@ -15,4 +16,5 @@ void wireScreens() {
     table.scenes[SceneId::DEBUG_ANIM_SPRITE_STUDIO] = DebugAnimSpriteStudioScene::createScene;
     table.scenes[SceneId::TITLE] = TitleScene::createScene;
     table.scenes[SceneId::DOWNLOAD] = DownloadScene::createScene;
+    table.scenes[SceneId::STORY] = StoryScene::createScene;
 }
