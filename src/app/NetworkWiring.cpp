@@ -3,6 +3,7 @@
 #include "framework/base/UtilScene.h"
 #include "net/PlatformUtils.h"
 #include "net/Presenter.h"
+#include "scenes/home/CatManager.h"
 
 using namespace Scenes;
 
@@ -17,6 +18,8 @@ public:
     void showUpdatePopup() override { util().showUpdatePopup(); }
     void showMaintenancePopup() override { util().showMaintenancePopup(); }
     bool isOnTitle() const override { return util().getNowSceneId() <= SceneId::TITLE; }
+    DataBase::MFood getGardenFood() const override { return CatManager::getInstance()->getMFood(); }
+    void setGardenFood(const DataBase::MFood& food) override { CatManager::getInstance()->setMFood(food); }
 
 private:
     static UtilScene& util() { return *UtilScene::getInstance(); }

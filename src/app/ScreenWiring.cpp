@@ -3,6 +3,7 @@
 #include "scenes/debug/DebugAnimSpriteStudioScene.h"
 #include "scenes/debug/DebugMenuScene.h"
 #include "scenes/debug/DebugStoryScene.h"
+#include "scenes/home/HomeScene.h"
 #include "scenes/story/StoryScene.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/TitleScene.h"
@@ -15,6 +16,7 @@ void wireScreens() {
     table.scenes[SceneId::DEBUG_MENU] = DebugMenuScene::createScene;
     table.scenes[SceneId::DEBUG_ANIM_SPRITE_STUDIO] = DebugAnimSpriteStudioScene::createScene;
     table.scenes[SceneId::TITLE] = TitleScene::createScene;
+    table.scenes[SceneId::HOME] = HomeScene::createScene;
     table.scenes[SceneId::DOWNLOAD] = DownloadScene::createScene;
     table.scenes[SceneId::STORY] = StoryScene::createScene;
 }

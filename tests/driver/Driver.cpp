@@ -12,7 +12,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/services/HttpClient.h"
-#include "framework/base/ScreenTable.h"
 #include "framework/base/UtilScene.h"
 #include "server/LocalServer.h"
 
@@ -90,7 +89,6 @@ void Driver::login() {
     try {
         until("TaptoStartNode");
         tap("btnStart");
-        if (!Scenes::ScreenTable::getInstance()->scenes.contains(SceneId::HOME)) return wait(1);
         untilScene(SceneId::HOME);
     } catch (const std::runtime_error& error) {
         fail("{}\non the way to the home screen: {}", describeScene(), error.what());

@@ -10,6 +10,8 @@
 
 namespace Scenes {
 
+class SSCatNode;
+
 /// Brings the visiting cats into the garden's slots, with the cut-ins that announce them, and shows the food that is
 /// out. It is a node of the newest home, so that it can run timers.
 class CatManager : public engine::Node, public engine::Singleton<CatManager> {
@@ -46,15 +48,18 @@ public:
 
 private:
     void updateCat(const Visit& visit);
+    void waitUpdateCat();
+    SSCatNode* findCat(Id charId) const;
+    /// Drawn at random; null when all are taken. A slot is never reserved, so draw it at the moment of use.
     Node* getEmptyCatNode() const;
-    void createCat(const Visit& visit, Node* slot);
-    void reportAppearance(const Visit& visit, Node* slot);
-    void addCat(Node* slot, const Visit& visit);
+    void createCat(const Visit& visit);
+    void reportAppearance(const Visit& visit);
+    void addCat(const Visit& visit);
     void placeCat(Node* slot, const Visit& visit);
     void letLeave(Id charId);
 
     void showCutin(Id charId, DataBase::CutInType type, engine::Callback<> ended);
-    void showFirstVisitCutin(const Visit& visit, Id storyId);
+    void showFirstVisitCutin(DataBase::TCharacter cat);
     bool showNormalCutin(Id charId);
 
     void playFoodUseEffect(Node* dish);
