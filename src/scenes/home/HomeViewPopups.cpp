@@ -12,7 +12,6 @@
 #include "scenes/home/GrowInfoLayer.h"
 #include "scenes/home/HomeView.h"
 #include "scenes/home/PopupLoginBonusNode.h"
-#include "scenes/shop/PresentBoxListNode.h"
 #include "scenes/title/InfomationLayer.h"
 #include "scenes/tutorial/TutorialManager.h"
 
@@ -70,13 +69,6 @@ void HomeView::showPresentPopupWindow() {
     if (getModel()->presentCount > 0) {
         Sound::SoundManager::getInstance()->playSEVoice(Sound::voiceName(Sound::VOICE, kPresentsWaitingVoice));
     }
-    auto* box = PresentBoxListNode::createNode();
-    box->closeCallback = [this] {
-        getModel()->updatePresentBoxCount();
-        setDispPresentBox();
-        HeaderManager::updateHeader(owner());
-    };
-    open(box);
 }
 
 void HomeView::showLoginBonus() {
