@@ -163,6 +163,9 @@ def thumbnail_plate(colour):
 
 
 def thumbnails():
+    # No rarity is pink, so the frame stands out on every plate.
+    rims = ((INK, 13), (WHITE, 9), ("#ff5f87", 5.5))
+    yield common("frame_focus", 72, 72, (box(72, 72, "none", 11, 6.5, stroke=colour, stroke_width=width) for colour, width in rims))
     for letter, side in THUMB_SIDES.items():
         folder, view = f"Img/Thumb/{letter}", (0, 0, 152, 152)
         yield picture(f"{folder}/img_item_bg.png", side, side, thumbnail_plate(SAND), view=view)

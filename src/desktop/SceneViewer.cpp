@@ -4,6 +4,7 @@
 #include "engine/graphics/ColorLayer.h"
 #include "engine/loader/SceneFile.h"
 #include "engine/scene/Director.h"
+#include "framework/base/Owners.h"
 #include "framework/base/UtilScene.h"
 
 namespace desktop {
@@ -21,7 +22,7 @@ constexpr float kUsualSpeed = 0.5f;
 
 bool SceneViewer::applicationDidFinishLaunching() {
     AppDelegate::prepare();
-    auto* scene = create<Scene>();
+    auto* scene = create<Scenes::BaseScene>();
     Director::getInstance()->runWithScene(scene);
     scene->addProtectedChild(create<ColorLayer>(kBackdrop), std::numeric_limits<int>::min());
     if (path_.empty()) return true;

@@ -64,12 +64,12 @@ public:
         this->getView()->decidedCallback = [this] { onDecided(); };
     }
 
-    void show(ThumbType type, Id itemId, Str message, Str sound) {
+    void show(ThumbType type, Id itemId, Str message, const Sound::Name& sound) {
         this->getModel()->setupItemId(type, itemId);
         createView(message, sound);
     }
 
-    void show(ThumbType type, const ValueMap& item, Str message, Str sound) {
+    void show(ThumbType type, const ValueMap& item, Str message, const Sound::Name& sound) {
         this->getModel()->thumbType = type;
         this->getModel()->setupItemData(item);
         createView(message, sound);
@@ -77,17 +77,17 @@ public:
 
     /// The same with the name in red.
     template <class Item = ValueMap>
-    void showEmphasis(ThumbType type, const Item& item, Str message, Str sound) {
+    void showEmphasis(ThumbType type, const Item& item, Str message, const Sound::Name& sound) {
         this->getModel()->emphasis = true;
         show(type, item, message, sound);
     }
 
-    void showImg(Str path, Str message, Str sound) {
+    void showImg(Str path, Str message, const Sound::Name& sound) {
         this->getModel()->imgPath = path;
         createView(message, sound);
     }
 
-    void showImg(ItemThumbNode* thumb, Str message, Str sound) {
+    void showImg(ItemThumbNode* thumb, Str message, const Sound::Name& sound) {
         this->getModel()->itemThumb = thumb;
         createView(message, sound);
     }
@@ -98,7 +98,7 @@ public:
     Callback<> onDecided;
 
 private:
-    void createView(Str message, Str sound) {
+    void createView(Str message, const Sound::Name& sound) {
         this->getModel()->message = message;
         this->getView()->initView();
         Sound::SoundManager::getInstance()->playSE(sound);

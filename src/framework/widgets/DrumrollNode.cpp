@@ -13,12 +13,12 @@ constexpr float kRoundingSlack = 0.01f;
 
 Layout* createRow(const std::string& string, int index, Size size) {
     auto* text = create<Text>(string);
-    UtilScene::setupCommonPropText(text);
     text->setFontSize(kRowFontSize);
     text->setTextAreaSize(size);
     text->setTextAlignment(HAlign::Center, VAlign::Center);
     text->setPosition(size.center());
     text->setTag(index);
+    UtilScene::setupCommonPropText(text);
 
     auto* row = create<Layout>(size);
     row->setTouchEnabled(true);

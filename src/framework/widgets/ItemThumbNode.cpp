@@ -84,7 +84,8 @@ bool ItemThumbModel::isMaxLevel() const {
 
 Id ItemThumbModel::getCatId() const {
     if (equipCatId > 0) return equipCatId;
-    return userData_ && serialId > 0 ? TCharacterDao::getInstance()->selectByEquipSerialId(serialId).char_id : -1;
+    const Id owned = equip_.second.serial_id;
+    return owned > 0 ? TCharacterDao::getInstance()->selectByEquipSerialId(owned).char_id : -1;
 }
 
 std::string ItemThumbModel::getPicturePath() const {

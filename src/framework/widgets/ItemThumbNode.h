@@ -77,7 +77,7 @@ private:
 
 /// The square picture of something the player can own, centred on its position.
 ///
-/// A disabled button shows as a gold frame, which is how lists mark the thumbnail in focus; `setPictureOnly` hides it.
+/// A disabled button shows as a pink frame, which is how lists mark the thumbnail in focus; `setPictureOnly` hides it.
 class ItemThumbNode : public NodeTriad<ItemThumbNode, ItemThumbModel, ItemThumbView> {
 public:
     /// A thumbnail from master data that takes no touches.
@@ -118,7 +118,7 @@ public:
     void setEquipPartsId(Define::EquipType part, bool visible) { getView()->showEquipPartsIcon(part, visible); }
     /// The mark follows the piece's own flag, whatever the argument.
     void showFavoriteIcon(bool = true) { getView()->showFavoriteIcon(); }
-    /// Takes the place of the level. It hangs 22 points below the picture.
+    /// Takes the place of the level. It hangs 24 points below the picture.
     void showUnderText(const std::string& text, Color color = kWhite) { getView()->showUnderText(text, color); }
     void setUnderTextColor(Color color) { getView()->setUnderTextColor(color); }
 
