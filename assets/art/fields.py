@@ -1,6 +1,6 @@
 """The garden's four fields, growing and ripe, each drawn around the middle of its foot."""
 
-from art.garden import DENSITY, TIMES, bloom, lit, puffs, shadow, tuft
+from art.garden import DENSITY, TIMES, bloom, half_lit, puffs, shadow, tuft
 from draw import (CORAL, GOLD, LAWN, LEAF, LEAF_LIGHT, MILK, ORANGE, PINK, RED, SOIL, STONE, STRAW, WHITE, WOOD,
                   WOOD_LIGHT, at, circle, darker, ellipse, flat, gradient, group, line, mirrored, path, picture, rect)
 from recipes import template
@@ -69,7 +69,7 @@ def assets(content):
         for state, ripe in ((1, False), (2, True)):
             for time in TIMES:
                 yield picture(f"Img/Home/GrowPoint/grow{number}_{state}_{time}.png", round(width * DENSITY), round(whole * DENSITY),
-                              lit(time, drawing(ripe)), view=(-width / 2, -height, width, whole))
+                              half_lit(time, drawing(ripe)), view=(-width / 2, -height, width, whole))
         side = max(width, whole)
         for size, pixels in (("l", 152), ("s", 72)):
             yield picture(f"Img/Thumb/{size}/grow/{number}.png", pixels, pixels, drawing(True),

@@ -11,11 +11,13 @@ FOLDER = "Img/Home/MiniGarden1"
 WIDTH, HEIGHT = 1334, 750
 DENSITY = 1.5  # The garden can be zoomed into.
 NOON, EVENING, NIGHT = TIMES = 1, 2, 3
+LAMPLIT = 4
 
 # What the light of each time does to red, green and blue.
 LIGHT = {
-    EVENING: "1 .06 0 0 .03  .04 .74 0 0 .025  0 .03 .6 0 .07  0 0 0 1 0",
-    NIGHT: ".36 .04 0 0 .03  0 .44 .04 0 .06  .04 .14 .44 0 .17  0 0 0 1 0",
+    EVENING: ".92 0 0 0 .04  0 .82 0 0 .02  .04 .04 .62 0 .07  0 0 0 1 0",
+    NIGHT: ".33 0 0 0 .02  0 .43 .03 0 .04  .04 .1 .48 0 .14  0 0 0 1 0",
+    LAMPLIT: "1 .06 0 0 .03  0 .9 0 0 .01  0 0 .68 0 .02  0 0 0 1 0",
 }
 SKIES = {
     NOON: ("#62bdf0", "#a5defa", "#e6f7f4"),
@@ -33,8 +35,13 @@ def lit(time, *shapes):
     """Shapes in the light of that time of day."""
     if time == NOON:
         return shapes
-    light = tag("filter", tag("feColorMatrix", values=LIGHT[time]), id="light", color_interpolation_filters="sRGB")
-    return light + group(shapes, filter="url(#light)")
+    light = tag("filter", tag("feColorMatrix", values=LIGHT[time]), id=f"light{time}", color_interpolation_filters="sRGB")
+    return light + group(shapes, filter=f"url(#light{time})")
+
+
+def half_lit(time, *shapes):
+    """The same with some lamplight, for what the player must make out in the dark."""
+    return [lit(time, shapes), time != NOON and group(lit(LAMPLIT, shapes), opacity=0.4)]
 
 
 def shadow(x, y, rx, ry):
@@ -172,7 +179,7 @@ def _lantern_places():
     """Along a cord that sags from the eaves to the tree."""
     for n in range(1, 9):
         share = n / 9
-        yield 458 + 590 * share, 176 + 14 * share + 120 * share * (1 - share), LANTERN_COLOURS[n % 5]
+        yield 450 + 612 * share, 168 - 16 * share + 96 * share * (1 - share), LANTERN_COLOURS[n % 5]
 
 
 def _paper_lanterns(glowing):
@@ -201,23 +208,36 @@ def _flower_beds():
     return [bush(10, 640, 1.15, LEAF, LILAC), bush(1318, 764, 1.1, LEAF, PINK), [tulip(*each) for each in tulips]]
 
 
+# Where the low sun or the lamps reach the scenery: (x, y, rx, ry, strength).
+POOLS = {
+    EVENING: ((690, 440, 760, 330, 1), (200, 370, 340, 130, 0.9), (1130, 170, 240, 180, 0.9)),
+    NIGHT: ((200, 360, 380, 170, 1), (640, 560, 560, 230, 0.75), (1002, 540, 170, 100, 0.8), (1170, 190, 250, 180, 0.75),
+            (760, 290, 400, 90, 0.4), (1170, 540, 220, 170, 0.25)),
+}
+
+
+def _pools_of_light(time, scenery):
+    soft = gradient("#ffffffff", "#ffffffb0", "#ffffff40", "#ffffff00", kind="radial")
+    mask = tag("mask", flat(ellipse(*place, soft, opacity=strength) for *place, strength in POOLS[time]), id="pools")
+    return [mask, group(lit(LAMPLIT, scenery), mask="url(#pools)")]
+
+
 def _lamplight(time):
     strength = "cc" if time == NIGHT else "66"
-    return [halo(200, 380, 340, 120, "77" if time == NIGHT else "44"), _room("#ffedb0", "#ffd98a"),
+    return [_room("#ffedb0", "#ffd98a"),
             halo(196, 268, 260, 130, "44"),
             flat(rect(x - 4, y - 9, 8, 7, LAMP) for x, y, _ in VILLAGE),
             [halo(x, y + 17, 46, strength=strength) for x, y, _ in _lantern_places()], _paper_lanterns(True),
-            halo(1002, 511, 70, strength=strength), flat(rect(996, 505, 12, 12, "#fff3c0", 3)),
-            time == NIGHT and [halo(690, 580, 460, 170, "48"), halo(1180, 170, 170, 120, "38")]]
+            halo(1002, 511, 70, strength=strength), flat(rect(996, 505, 12, 12, "#fff3c0", 3))]
 
 
 def garden(time):
     """Everything but the sky and the fields."""
     hedge = [bush(500, 368, 0.8, LEAF, BLUE), bush(770, 360, 0.6, LEAF_LIGHT, WHITE), bush(1010, 362, 0.62, LEAF, CORAL),
              bush(1322, 400, 0.8, LEAF_LIGHT, STRAW)]
-    scenery = [_distance(), _lawn(), _fence(), line("M458 176Q753 243 1048 190", width=2), _paper_lanterns(False),
+    scenery = [_distance(), _lawn(), _fence(), line("M450 168Q756 208 1062 152", width=2), _paper_lanterns(False),
                _cherry_tree(), hedge, _house(), _stone_lantern("#7d7462"), _playthings(), _flower_beds()]
-    return [lit(time, scenery), time != NOON and _lamplight(time)]
+    return [lit(time, scenery), time != NOON and [_pools_of_light(time, scenery), _lamplight(time)]]
 
 
 def _clouds(time):
@@ -234,7 +254,7 @@ def _sky(time):
     stars = (circle(chance.uniform(0, WIDTH), chance.uniform(0, 230), chance.uniform(0.8, 2), WHITE, opacity=chance.uniform(0.3, 0.9))
              for _ in range(170))
     lights = {
-        NOON: [halo(640, 74, 120), circle(640, 74, 34, "#fff6c4")],
+        NOON: [halo(690, 74, 120), circle(690, 74, 34, "#fff6c4")],
         EVENING: [halo(664, 196, 330, 190, "ff"), circle(664, 196, 58, gradient("#fff6c4", "#ffb25e"))],
         NIGHT: [stars, halo(680, 92, 130, strength="66"), circle(680, 92, 42, "#fff3bd"), paw(682, 94, 1.15, "#f3df9a")],
     }
