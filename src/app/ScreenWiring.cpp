@@ -4,6 +4,7 @@
 #include "scenes/debug/DebugMenuScene.h"
 #include "scenes/debug/DebugStoryScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/errand/QuestScene.h"
 #include "scenes/story/StoryScene.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/TitleScene.h"
@@ -17,6 +18,8 @@ void wireScreens() {
     table.scenes[SceneId::DEBUG_ANIM_SPRITE_STUDIO] = DebugAnimSpriteStudioScene::createScene;
     table.scenes[SceneId::TITLE] = TitleScene::createScene;
     table.scenes[SceneId::HOME] = HomeScene::createScene;
+    table.scenes[SceneId::QUEST] = QuestScene::createScene;
+    table.scenes[SceneId::QUEST_EVENT] = QuestScene::createScene;
     table.scenes[SceneId::DOWNLOAD] = DownloadScene::createScene;
     table.scenes[SceneId::STORY] = StoryScene::createScene;
 }

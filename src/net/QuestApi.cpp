@@ -8,6 +8,7 @@
 #include "net/RequestFields.h"
 #include "net/TableUpdates.h"
 #include "platform/LocalNotification.h"
+#include "util/UtilTool.h"
 
 namespace Network {
 
@@ -44,6 +45,7 @@ void QuestApi::setup(const ValueMap& answer) {
         case ApiType::List:
             quests_ = getDataVec(answer, "quests");
             areas_ = getDataVec(answer, "areas");
+            listedAt_ = Util::UtilTool::getTimestampSeconds();
             break;
         case ApiType::Start: applyStart(); break;
         case ApiType::Complete: applyComplete(answer); break;

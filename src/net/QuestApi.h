@@ -38,6 +38,8 @@ public:
     // Of the last list: the teams that are away, and the open areas.
     const ValueVector& getQuests() const { return quests_; }
     const ValueVector& getAreas() const { return areas_; }
+    /// When it arrived, by the device's clock: each team's "duration" counts from then.
+    UnixTime getListedAt() const { return listedAt_; }
 
     // Of the last finished errand.
     std::int64_t getResult() const { return result_; }
@@ -63,6 +65,7 @@ private:
 
     ValueVector quests_;
     ValueVector areas_;
+    UnixTime listedAt_ = 0;
 
     std::int64_t result_ = 0;
     std::int64_t duration_ = 0;

@@ -49,7 +49,7 @@ TICKET, TICKET_TYPE, MATERIAL_TYPE, FIRST_CLOTHES_MATERIAL = 20001, 2, 3, 5000
 EVENT_AREA, FOOD_OBJECT, BODY_SLOT, SKILL_FOR_ITEM = 2, 3, 3, 5
 
 # Kinds of file that are not all there yet, and so do not fail the build.
-AWAITED = {"errand", "area", "goods", "series"}
+AWAITED = {"goods", "series"}
 
 
 def _spelling(content):

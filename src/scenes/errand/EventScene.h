@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/base/Triad.h"
+
+namespace Scenes {
+
+struct EventModel : Model {
+    void initModel() { initCallback(); }
+
+    Callback<> initCallback;
+};
+
+class EventView : public SceneView<EventModel> {
+public:
+    Callback<void(SceneId)> leaveCallback;
+
+private:
+    void setupViewInfo() override;
+    void initBtn() override;
+};
+
+/// The outline of a screen for events. No scene id builds it, and only its ways out lead anywhere.
+class EventScene : public SceneTriad<EventScene, EventModel, EventView> {
+public:
+    void createModule();
+    void sendApi() override { getModel()->initModel(); }
+};
+
+}  // namespace Scenes

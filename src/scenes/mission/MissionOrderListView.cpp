@@ -1,0 +1,219 @@
+#include "scenes/mission/MissionOrderListView.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+
+#include "data/master/MFood.h"
+#include "data/master/MStory.h"
+#include "data/player/TPresent.h"
+#include "framework/Prelude.h"
+#include "framework/widgets/Lists.h"
+#include "framework/widgets/ThumbManager.h"
+#include "scenes/home/CatManager.h"
+#include "scenes/home/PopupStoryConfirmNode.h"
+
+namespace Scenes {
+namespace {
+
+using namespace DataBase;
+using namespace Define::MissionOrder;
+
+constexpr std::array kTabs{MissionType::Normal, MissionType::Daily, MissionType::Order};
+constexpr std::array kWeekdays{"sun", "mon", "tue", "wen", "thu", "fri", "sat"};
+constexpr float kRowsInView = 2.4f;
+constexpr float kCommitPadding = 40;
+
+std::string ofTab(const char* prefix, MissionType type) { return prefix + std::to_string(static_cast<int>(type)); }
+
+bool isTutorial() { return UserData::getInstance()->isTutorial(); }
+
+bool isAchieved(const MissionRecord& record) { return std::get<TMission>(record).status == MissionStatus::Achieved; }
+
+Id catOf(const MMission& order) { return MCharacterMissionDao::getInstance()->getCatId(order.mission_id); }
+
+bool canHandOver(const MMission& order) {
+    return TPresentDao::getInstance()->selectById(order.condition_filter).present_num >= order.condition_value &&
+           CatManager::getInstance()->isCatInScreen(catOf(order));
+}
+
+Node* show(Node* row, std::string_view name) {
+    UtilScene::setVisibleNode(row, name, true);
+    return row;
+}
+
+void showText(Node* row, std::string_view name, const std::string& text) {
+    UtilScene::setText(show(row, name), name, text);
+}
+
+void showThumbnail(Node* row, std::string_view name, ObjectType type, Id id) {
+    UtilScene::addChildNode(show(row, name), name, ThumbManager::getItemThumbNode(type, id, ThumbSize::Medium));
+}
+
+std::string iconOf(const MMission& mission) {
+    if (mission.category == MissionType::Order) {
+        return ThumbManager::getCatThumbPath(catOf(mission), ThumbnailCat::Small);
+    }
+    if (mission.category == MissionType::Normal) return kPlainMissionIcon;
+    const bool hasDay = mission.weekday >= 1 && mission.weekday <= std::ssize(kWeekdays);
+    return fmt::format("Img/MissionOrder/icon_{}.png", hasDay ? kWeekdays[mission.weekday - 1] : "daily");
+}
+
+void showReward(Node* row, const MissionReward& reward) {
+    if (reward.isUnlock()) {
+        UtilScene::setImg(show(row, "nodeClear"), "imgUnlockReward", reward.unlockImage());
+        UtilScene::setImg(row, "img", kKeyMissionIcon);
+    } else {
+        showThumbnail(row, "nodeItem2", reward.type, reward.id);
+        showText(row, "lblRewardCount", reward.text());
+    }
+}
+
+std::string orderRewardText(const MMission& order, const MissionReward& reward) {
+    switch (reward.type) {
+        case ObjectType::Story:
+            return fmt::sprintf(RELEASE_STORY, MCharacterDao::getInstance()->selectById(catOf(order)).name,
+                                MStoryDao::getInstance()->selectById(reward.id).title);
+        case ObjectType::None: return fmt::sprintf(RELEASE_RECIPE, MFoodDao::getInstance()->selectById(reward.id).name);
+        default: return reward.isUnlock() ? reward.text() : "";
+    }
+}
+
+}  // namespace
+
+void MissionOrderListView::initView() {
+    Node* content = load("Scene/MissionOrder/MissionListNode.csb");
+    for (const MissionType type : kTabs) {
+        bind(ofTab("btnTab", type), {&tabCallback, type}, {.bounce = false, .releaseTagTest = false});
+    }
+    bind("btnTab4", &receivedTabCallback, {.bounce = false});
+    bind("btnReceive", &receiveCallback);
+    setVisible("tutorialTCursol", false);
+
+    PopupNode* popup = PopupNode::createNode();
+    popup->addContent(content, PopupType::Large, true, "ミッション");
+    popup->btnCloseCallback = [this] { closeCallback(); };
+    popup->setCloseButtonEnable(!isTutorial());
+    owner()->addChild(popup, 0, kPopupName);
+}
+
+void MissionOrderListView::updateView() {
+    setTab();
+    setReceiveButton();
+    createListView();
+}
+
+void MissionOrderListView::setTab() {
+    const bool showsOpen = getModel()->getIsMissionList();
+    for (const MissionType type : kTabs) {
+        const bool isChosen = showsOpen && type == getModel()->getMissionType();
+        setEnabled(ofTab("btnTab", type), !isChosen && !isTutorial(), false);
+        showLooping(widget(ofTab("badgeTab", type)), getModel()->hasNew(type), kBadgeFile);
+    }
+    setEnabled("btnTab4", showsOpen && !isTutorial(), false);
+}
+
+void MissionOrderListView::setReceiveButton() {
+    setVisible("btnReceive", getModel()->getIsMissionList());
+    setText("lblReceive", showsOrders() ? ATELIER_BTN_TITLE : RECEIVED_BTN_TITLE);
+    setEnabled("btnReceive", showsOrders() || std::ranges::any_of(getModel()->getMissionDataList(), isAchieved));
+}
+
+const char* MissionOrderListView::emptyText() const {
+    if (!getModel()->getIsMissionList()) return NO_MAIN_MISSION_RECEIVE;
+    if (showsOrders()) return NO_ORDER;
+    return getModel()->getMissionType() == MissionType::Daily ? NO_DAILY_MISSION : NO_MAIN_MISSION;
+}
+
+void MissionOrderListView::createListView() {
+    auto* list = widget<ListView>("list");
+    if (!list) return;
+    const auto& records = getModel()->getMissionDataList();
+    list->removeAllItems();
+    list->setVisible(!records.empty());
+    setVisible("lblMsg", records.empty());
+    setText("lblMsg", emptyText());
+
+    const Size rowSize{list->getContentSize().width, list->getContentSize().height / kRowsInView};
+    for (const MissionRecord& record : records) pushStripedRow(list, rowSize, createRow(record, list->getItemCount()));
+    list->onItemSelected([this](int row) {
+        if (!isTutorial()) showMissionOrderDetail(row);
+    });
+}
+
+Node* MissionOrderListView::createRow(const MissionRecord& record, int index) {
+    const auto& [master, mission, rewards] = record;
+    Node* row = UtilScene::loadCSB("Scene/MissionOrder/MissonListItemNode.csb");
+    UtilScene::setImg(row, "img", iconOf(master));
+    UtilScene::setText(row, "lbl1", master.title);
+    if (master.end_at != 0) {
+        showText(show(row, "lblTime"), "lblTime2", UtilTool::formatStrHHHHMMDDHHMM(static_cast<double>(master.end_at)));
+    }
+    showLooping(find(row, "NewIconNode"), mission.is_new != 0, "Scene/Common/NewIconNode.csb");
+
+    setCondition(row, record);
+    for (const MMissionReward& reward : rewards) {
+        showsOrders() ? showText(row, "lblRewardTitle", orderRewardText(master, reward)) : showReward(row, reward);
+    }
+    setCommitButton(row, record);
+    bindButton(row, "btnCommit", {&commitCallback, index}, {.releaseTagTest = false});
+    return row;
+}
+
+void MissionOrderListView::setCondition(Node* row, const MissionRecord& record) const {
+    using enum ConditionType;
+    const auto& [master, mission, rewards] = record;
+    const ConditionType type = master.condition_type;
+    if (type < Login || type > GivePresent || type == Stroke) return;
+
+    const int count = getModel()->getIsMissionList() ? mission.progress : master.condition_value;
+    showText(row, "lblNowCount", std::to_string(count));
+    showText(row, "lblOrderCount", fmt::format("/{}", master.condition_value));
+    if (mission.status == MissionStatus::InProgress) UtilScene::setTextColor(row, "lblNowCount", Colors::kWarning);
+
+    const bool isPictured = type == Item || type == Food || type == CraftPresent || type == GivePresent;
+    if (isPictured && master.condition_filter != 0) {
+        showThumbnail(row, "nodeItem1", getObjectTypeFromConditionType(type), master.condition_filter);
+    }
+}
+
+void MissionOrderListView::setCommitButton(Node* row, const MissionRecord& record) const {
+    const auto& [master, mission, rewards] = record;
+    auto* button = find<Button>(row, "btnCommit");
+    auto* label = find<TextWidget>(row, "lblCommit");
+    if (!button || !label) return;
+
+    const char* missionTitle = getModel()->getIsMissionList() ? RECEIVE_REWARD : RECEIVE_REWARDED;
+    label->setString(showsOrders() ? PRESENT_BTN_TITLE : missionTitle);
+    const float width = label->getContentSize().width + kCommitPadding;
+    button->setContentSize({width, button->getContentSize().height});
+    label->setPositionX(width / 2);
+
+    button->setVisible(mission.status == MissionStatus::InProgress || isAchieved(record));
+    UtilScene::setEnebleButton(row, "btnCommit", showsOrders() ? canHandOver(master) : isAchieved(record), true);
+}
+
+void MissionOrderListView::showOrderConfirmPopup() {
+    auto* popup = PopupStoryConfirmNode::createNode();
+    popup->showOrderConfirmPopup(getModel()->getMissionData(getModel()->getIndex()));
+    popup->finishCallback = whileAlive([this] {
+        getModel()->getData();
+        updateView();
+    });
+}
+
+ObjectType MissionOrderListView::getObjectTypeFromConditionType(ConditionType type) {
+    switch (type) {
+        case ConditionType::Login:
+        case ConditionType::Gacha:
+        case ConditionType::Stroke: return ObjectType::Unset;
+        case ConditionType::Food: return ObjectType::Food;
+        case ConditionType::Equip: return ObjectType::Equip;
+        case ConditionType::Quest: return ObjectType::Quest;
+        case ConditionType::CraftPresent:
+        case ConditionType::GivePresent: return ObjectType::Present;
+        default: return ObjectType::Item;
+    }
+}
+
+}  // namespace Scenes
