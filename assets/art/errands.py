@@ -171,7 +171,7 @@ def _map():
             line(SEA, "#f6e7b8", 56), clipped(rect(0, 112, WIDTH, HEIGHT), line(RIVER, "#5aa9d0", 38), line(RIVER, WATER, 30)),
             path(SEA, gradient(WATER, "#56aede"), stroke=WHITE, stroke_width=8), waves, fish, _boat(1280, 556, 0.7),
             line(roads, "#d2b578", 32), line(roads, ROAD, 25), line(roads, SAND, 4, stroke_dasharray="2 16"), bridges,
-            _house(520, 450, CORAL, 0.75), _house(96, 446, SLATE, 0.8), _house(1020, 400, HONEY, 0.7), woods]
+            _house(520, 450, CORAL, 0.75), _house(214, 450, SLATE, 0.7), _house(1020, 400, HONEY, 0.7), woods]
 
 
 def _places():
