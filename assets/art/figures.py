@@ -59,10 +59,12 @@ def _cutin_banner(cat_id):
     stripes = [fill(f"M{x} 0h46l-200 520h-46z", WHITE, 0.22) for x in range(0, 1600, 110)]
     prints = [at(x, 300 - x * 0.045 + (-105, 95, -20)[i % 3], paw(0, 0, 1.5 + i % 2), rotate=70, opacity=0.7)
               for i, x in enumerate(range(70, 1334, 120))]
-    stars = [star(x, y, r, CREAM, 4, 0.35, stroke="none") for x, y, r in ((190, 150, 30), (1180, 110, 36), (1090, 370, 24), (760, 110, 22))]
+    stars = [star(x, y, r, CREAM, 4, 0.35, stroke="none")
+             for x, y, r in ((190, 150, 30), (1180, 110, 36), (1090, 370, 24), (760, 110, 22))]
     edges = "M-10 78L1344 18M-10 502L1344 442"
-    return [patterned("M-10 66L1344 6V454L-10 514z", gradient(deep, lighter(theme, 0.4), deep, kind="across"), stripes, prints, stars,
-                      line(edges, CREAM, 24), line(edges, darker(deep, 0.2), 4, stroke_dasharray="14 12"), width=6)]
+    return [patterned("M-10 66L1344 6V454L-10 514z", gradient(deep, lighter(theme, 0.4), deep, kind="across"), stripes,
+                      prints, stars, line(edges, CREAM, 24),
+                      line(edges, darker(deep, 0.2), 4, stroke_dasharray="14 12"), width=6)]
 
 
 def _character(character):
@@ -85,7 +87,8 @@ def _costume(costume):
     yield _layer(f"{stem}_hair.png", HAIR_BOX, _hair(cat_id, outfit))
     portrait = patterned(oval(0, -400, 290), COATS[cat_id].theme, figure(cat_id, outfit), width=10)
     for name, size in THUMB_SIZES.items():
-        yield picture(f"Img/Thumb/{name}/costume/{costume.costume_id}.png", size, size, portrait, view=(-330, -730, 660, 660))
+        yield picture(f"Img/Thumb/{name}/costume/{costume.costume_id}.png", size, size, portrait,
+                      view=(-330, -730, 660, 660))
 
 
 def assets(content):

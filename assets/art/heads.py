@@ -23,12 +23,16 @@ class Hair:
     ears: str = ""
 
 
-_SHAGGY = "M0-140H-90C-150-110-156-50-172-22Q-158-18-150-22Q-152 12-168 38Q-150 42-140 34Q-140 62-146 80Q-124 80-112 70Q-100 96-70 98H0"
-_SPIKY = "M0-140H-90Q-136-108-174-84Q-164-68-152-62Q-160-30-182-8Q-164 0-150-4Q-152 26-170 52Q-148 54-136 44Q-134 76-136 98Q-112 92-102 80Q-84 104-60 110L0 90"
+_SHAGGY = ("M0-140H-90C-150-110-156-50-172-22Q-158-18-150-22Q-152 12-168 38Q-150 42-140 34Q-140 62-146 80"
+           "Q-124 80-112 70Q-100 96-70 98H0")
+_SPIKY = ("M0-140H-90Q-136-108-174-84Q-164-68-152-62Q-160-30-182-8Q-164 0-150-4Q-152 26-170 52Q-148 54-136 44"
+          "Q-134 76-136 98Q-112 92-102 80Q-84 104-60 110L0 90")
 _BOWL = "M0-140H-80C-150-110-164-30-152 26C-146 60-128 84-96 90H0"
-_LONG = "M0-140H-80C-160-110-162-10-160 60C-158 130-178 190-164 236Q-154 262-132 268Q-134 254-130 242Q-116 268-88 270L0 200"
+_LONG = ("M0-140H-80C-160-110-162-10-160 60C-158 130-178 190-164 236Q-154 262-132 268Q-134 254-130 242Q-116 268-88 270"
+         "L0 200")
 _BOB = "M0-140H-80C-150-110-160-40-166 10C-172 40-184 56-176 84C-168 118-130 130-104 120Q-80 130-56 116L0 90"
-_CLOUD = "M0-140H-80C-140-116-160-70-158-30C-184-10-186 28-168 46C-196 70-192 112-166 124C-180 160-150 190-120 178C-104 198-66 192-60 166L0 100"
+_CLOUD = ("M0-140H-80C-140-116-160-70-158-30C-184-10-186 28-168 46C-196 70-192 112-166 124C-180 160-150 190-120 178"
+          "C-104 198-66 192-60 166L0 100")
 
 HAIR = {
     1: Hair("#f9b257", "-122,52 -108,-26 -84,-4 -62,-66 -30,-10 -10,-74 24,-14 46,-70 82,-6 106,-30 122,52", _SHAGGY,
@@ -54,10 +58,12 @@ def _cap(hair):
     """The outline of the front hair."""
     points = [tuple(map(int, point.split(","))) for point in hair.fringe.split()]
     x, y = points[-1]
-    outline = f"M{x} {y}C156 {y - 36} 156-30 140-74C118-134 56-152 0-152C-56-152-118-134-140-74C-156-30-156 {y - 36} {-x} {y}"
+    outline = (f"M{x} {y}C156 {y - 36} 156-30 140-74C118-134 56-152 0-152C-56-152-118-134-140-74"
+               f"C-156-30-156 {y - 36} {-x} {y}")
     for i, (start, end) in enumerate(zip(points, points[1:])):
         tip, parting = (end, start) if i % 2 else (start, end)
-        outline += f"Q{parting[0] + (tip[0] - parting[0]) * 0.05:.0f} {(parting[1] + 2 * tip[1]) / 3:.0f} {end[0]} {end[1]}"
+        bulge_x, bulge_y = 0.95 * parting[0] + 0.05 * tip[0], (parting[1] + 2 * tip[1]) / 3
+        outline += f"Q{bulge_x:.0f} {bulge_y:.0f} {end[0]} {end[1]}"
     return outline + "z"
 
 
@@ -65,7 +71,8 @@ def _markings(cat_id):
     coat = COATS[cat_id]
     if coat.pattern == "tabby":
         stripes = fill("M-11-156Q-10-112 0-92Q10-112 11-156z", coat.mark)
-        sides = "M-52-150Q-50-116-36-98Q-30-122-30-156zM-160-56Q-134-60-114-48Q-134-38-160-38zM-160-22Q-138-24-122-12Q-140-4-160-4z"
+        sides = ("M-52-150Q-50-116-36-98Q-30-122-30-156zM-160-56Q-134-60-114-48Q-134-38-160-38zM-160-22Q-138-24-122-12"
+                 "Q-140-4-160-4z")
         return stripes + mirrored(fill(sides, coat.mark))
     if coat.pattern == "calico":
         return (fill("M-170-160H-6C-14-110-50-96-66-66C-84-36-120-20-170-24z", coat.mark)
@@ -96,7 +103,8 @@ def _gathered(cat_id):
         return patterned(tail, COATS[4].mark, fill("M130 30Q180 50 230 0V130H130z", SOOT),
                          line("M176-104Q198-60 180 0", darker(COATS[4].mark), 3), width=4.5)
     if cat_id == 7:
-        curls = [(-150, 178, 21, "#77513c"), (-152, 142, 31, "#96704f"), (-156, 96, 38, "#c29d74"), (-158, 44, 40, "#e6c9a2")]
+        curls = [(-150, 178, 21, "#77513c"), (-152, 142, 31, "#96704f"), (-156, 96, 38, "#c29d74"),
+                 (-158, 44, 40, "#e6c9a2")]
         return mirrored(at(x, y, shape(oval(0, 0, r, r * 0.85), colour, 4.5),
                            line(f"M{-r * 0.6} 0Q0 {r * 0.45} {r * 0.6} {-r * 0.1}", lighter(colour), 4), rotate=-14)
                         for x, y, r, colour in curls)
@@ -134,7 +142,8 @@ _LIDS = {"round": (-10, -14), "keen": (-17, -9), "cool": (-12, -3), "sleepy": (2
 
 def _open_eye(coat, expression):
     """The left eye, and its glints, which are not mirrored for the right one."""
-    outer, inner = {CROSS: (-15, 1), SAD: (-2, -15), SURPRISED: (-14, -17), SLEEPY: (7, 5)}.get(expression, _LIDS[coat.eyes])
+    outer, inner = {CROSS: (-15, 1), SAD: (-2, -15), SURPRISED: (-14, -17),
+                    SLEEPY: (7, 5)}.get(expression, _LIDS[coat.eyes])
     arch = {SLEEPY: 4, CROSS: 14, SURPRISED: 26}.get(expression, 22 if coat.eyes in ("round", "keen") else 13)
     top = min(outer, inner) - arch
     lid = f"M-28 {outer + 4}C-20 {top + 2} 14 {top} 24 {inner + 4}"
@@ -174,7 +183,9 @@ def _open_mouth(outline, fang):
 def _mouth(cat_id, expression):
     fang = cat_id in (1, 3, 4)
     if expression == SMILE and cat_id != 3:
-        return _open_mouth("M-17 66Q0 70 17 66Q16 92 0 92Q-16 92-17 66z" if fang else "M-13 68Q0 71 13 68Q12 88 0 88Q-12 88-13 68z", fang)
+        return _open_mouth("M-17 66Q0 70 17 66Q16 92 0 92Q-16 92-17 66z" if fang
+                           else "M-13 68Q0 71 13 68Q12 88 0 88Q-12 88-13 68z",
+                           fang)
     if expression in (SURPRISED, SLEEPY):
         return _open_mouth(oval(0, 79, 10, 12) if expression == SURPRISED else oval(0, 78, 6, 7), False)
     resting = {2: "M-9 73Q0 81 9 73", 3: "M-8 77Q0 75 8 76", 4: "M-12 73Q2 84 14 70", 5: "M-8 75Q0 79 8 75",
@@ -190,7 +201,8 @@ def _glasses():
 
 
 def _cheeks(colour, reach):
-    return mirrored(fill(oval(-82, 66, reach, reach * 0.62), gradient(colour, colour + "99", colour + "00", kind="radial")))
+    return mirrored(fill(oval(-82, 66, reach, reach * 0.62),
+                         gradient(colour, colour + "99", colour + "00", kind="radial")))
 
 
 def face(cat_id, expression=CALM, blinking=False):
@@ -214,4 +226,5 @@ def shy_mark():
 
 
 def sweat_mark():
-    return shape("M0-30C8-12 19 0 19 12C19 36-19 36-19 12C-19 0-8-12 0-30z", "#a9e0f8", 3.5) + line("M-9 10Q-10 19-3 21", WHITE, 4)
+    return (shape("M0-30C8-12 19 0 19 12C19 36-19 36-19 12C-19 0-8-12 0-30z", "#a9e0f8", 3.5)
+            + line("M-9 10Q-10 19-3 21", WHITE, 4))

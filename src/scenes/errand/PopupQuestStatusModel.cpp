@@ -2,7 +2,7 @@
 
 #include "data/master/MConstant.h"
 #include "data/master/MQuestReport.h"
-#include "framework/Prelude.h"
+#include "framework/figure/Lines.h"
 #include "net/QuestApi.h"
 #include "scenes/errand/QuestRules.h"
 
@@ -100,7 +100,7 @@ ReportLines PopupQuestStatusModel::getReportData() const {
     const bool talksTogether = team_.cats.size() > 1 && Random::index(2) == 0;
     ReportLines lines = talksTogether ? groupLines(result, team_.cats) : ownLines(result, team_.cats);
     for (ReportLine& line : lines) {
-        line.text = UtilTool::replaceStr(line.text, "##PLAYERS_NAME##", UserData::getInstance()->getUserName());
+        line.text = withPlayerName(line.text);
     }
     return lines;
 }
