@@ -39,6 +39,7 @@ public:
     };
 
     explicit Worker(std::weak_ptr<Listeners> listeners) : listeners_(std::move(listeners)) {
+        curl_share_setopt(cookieJar_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         thread_ = std::thread([this] { run(); });
     }
 
@@ -124,7 +125,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
         // When a reused connection dies, curl silently sends the request again: a purchase could count twice.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        if (job.options.cookies) curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+        curl_easy_setopt(easy, CURLOPT_SHARE, job.options.cookies ? cookieJar_.get() : nullptr);
         if (isLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
 
         if (request.method == HttpRequest::Method::Post) {
@@ -154,6 +155,7 @@ private:
     }
 
     std::weak_ptr<Listeners> listeners_;
+    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> cookieJar_{curl_share_init(), curl_share_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{curl_slist_append(nullptr, "Expect:"),
