@@ -1,0 +1,54 @@
+#include "scenes/items/PopupConfirmNodes.h"
+
+#include "framework/Prelude.h"
+
+namespace Scenes {
+namespace {
+
+/// The file lays out two full rows of five; a shorter list moves by these to stay in the middle.
+constexpr int kColumns = 5;
+constexpr Vec2 kSlotPitch{128, 132};
+
+Vec2 centringShift(int count) {
+    return {kSlotPitch.x / 2 * static_cast<float>(kColumns - std::min(count, kColumns)),
+            count > kColumns ? 0 : -kSlotPitch.y / 2};
+}
+
+}  // namespace
+
+void PopupValuablesView::initView() {
+    Node* content = load("Scene/Atelier/EquipConfirmNode.csb");
+    if (!content) return;
+    owner()->setContentSize(content->getContentSize());
+
+    PopupNode* popup = PopupNode::createNode();
+    popup->addContentWithTwoBtn(content, PopupType::Middle, false, "", "はい", "いいえ");
+    popup->btnRightCallback = [this, popup] { popup->closeThen(commitCallback); };
+    owner()->addChild(popup);
+
+    const PopupValuablesModel& model = *getModel();
+    const int count = static_cast<int>(model.ids.size());
+    forEachNumbered(content, "thumb", [&](Node* slot, int number) {
+        if (number > count) return;
+        slot->setPosition(slot->getPosition() + centringShift(count));
+        slot->addChild(createThumb(model.ids[number - 1]));
+    });
+    setText("lblEmphasisMsg", model.emphasisString);
+    setText("lblItemText", "が含まれています。");
+    setText("lblConfirm", model.confirmString);
+}
+
+ItemThumbNode* PopupValuablesView::createThumb(Id id) const {
+    ItemThumbNode* thumb = ItemThumbNode::createNode();
+    if (getModel()->thumbType == ThumbType::Equip) {
+        thumb->showEquipThumbnail(id, ThumbSize::Medium, true);
+        thumb->setEquipPartsId(true);
+        thumb->setUnderTextColor(Colors::kInk);
+    } else {
+        thumb->showThumbnail(getModel()->thumbType, id, ThumbSize::Medium, true);
+    }
+    thumb->setPictureOnly();
+    return thumb;
+}
+
+}  // namespace Scenes
