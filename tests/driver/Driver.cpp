@@ -183,6 +183,17 @@ void Driver::drag(Vec2 from, Vec2 to) {
     release(to);
 }
 
+void Driver::rub(std::string_view path) {
+    constexpr float kReach = 80;
+    const Vec2 middle = until(path, kPatience)->getWorldBox().center();
+    events().touchBegan(kFinger, middle - Vec2{kReach, 0});
+    for (const float side : {kReach, -kReach, kReach, -kReach}) {
+        frame();
+        events().touchMoved(kFinger, middle + Vec2{side, 0});
+    }
+    release(middle - Vec2{kReach, 0});
+}
+
 void Driver::type(std::string_view text) {
     if (!runUntil([] { return events().getTextInput() != nullptr; })) fail("no edit box has the focus");
     press(Key::End);

@@ -66,6 +66,8 @@ public:
     void tap(engine::Vec2 at);
     /// Rests before letting go, so that nothing is flung.
     void drag(engine::Vec2 from, engine::Vec2 to);
+    /// Moves a finger to and fro across the middle of a widget, twice.
+    void rub(std::string_view path);
     /// Replaces the text of the edit box that has the focus, and presses Enter.
     void type(std::string_view text);
     void back();

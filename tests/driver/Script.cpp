@@ -146,6 +146,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"tap", "PATH | X Y", "touch a widget once it can be reached, or a point", tap},
     {"drag", "X Y X Y", "slide a finger", drag},
+    {"rub", "PATH", "stroke to and fro across a widget", [](Call c) { c.driver.rub(c.words.rest()); }},
     {"pinch", "X Y FACTOR", "zoom about a point", pinch},
     {"type", "TEXT", "fill the focused edit box and press Enter", [](Call c) { c.driver.type(c.words.rest()); }},
     {"back", "", "press the back key", [](Call c) { c.driver.back(); }},

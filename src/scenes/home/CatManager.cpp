@@ -9,10 +9,9 @@
 #include "framework/bars/MenuBarLayer.h"
 #include "framework/figure/CutinLayer.h"
 #include "framework/popup/PopupInitNaviNode.h"
-#include "framework/widgets/ItemThumbNode.h"
 #include "net/CatApi.h"
 #include "net/PlatformUtils.h"
-#include "net/StoryApi.h"
+#include "scenes/home/GardenParts.h"
 
 namespace Scenes {
 
@@ -36,7 +35,6 @@ constexpr float kFarthestScale = 0.2f;
 constexpr float kNearestScale = 0.8f;
 constexpr float kCatLift = 100;
 /// How far a tall or a flat dish is moved, as a share of its height.
-constexpr float kDishShift = 0.2f;
 
 bool isTutorial() { return UserData::getInstance()->isTutorial(); }
 
@@ -201,10 +199,7 @@ void CatManager::showFirstVisitCutin(TCharacter cat) {
     PlatformUtils::getInstance()->saveCatWord(cat.char_id);
     Sound::SoundManager::getInstance()->playSE(Sound::SE_ORDER);
     showCutin(cat.char_id, CutInType::FirstVisit, [charId = cat.char_id] {
-        auto* story = Network::StoryApi::getInstance();
-        story->setStoryId(MStoryDao::getInstance()->selectByCharIdLimit1(charId).story_id);
-        story->setSendToScene(Network::StoryApi::SceneType::Home);
-        UtilScene::getInstance()->replaceScene(SceneId::STORY, false);
+        playStoryFromHome(MStoryDao::getInstance()->selectByCharIdLimit1(charId).story_id);
     });
 
     cat.is_new = 0;
@@ -251,11 +246,7 @@ void CatManager::setFood(const MFood& food) {
     area->setVisible(true);
     mat->removeChildByName("homeFood");
 
-    auto* dish = ItemThumbNode::createPicture(ThumbType::Food, food.food_id, ThumbSize::Medium);
-    dish->setThumbBgVisible(false);
-    const float shift = kDishShift * dish->getThumbSize().height;
-    if (food.display_position == 1) dish->setPositionY(shift);
-    if (food.display_position == 2) dish->setPositionY(-shift);
+    auto* dish = createDish(food, ThumbSize::Medium);
     mat->addChild(dish, 0, "homeFood");
 
     area->schedule(kFoodTimer, 1, [this] { updateFoodBar(); });

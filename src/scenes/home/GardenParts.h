@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Widget.h"
+#include "framework/widgets/ItemThumbNode.h"
 
 namespace Scenes {
 
@@ -22,5 +23,11 @@ private:
 
 /// Makes a button that lies in the garden: a drag over it scrolls, and only a finger that has hardly moved taps it.
 void bindGardenButton(engine::Widget* button, engine::Callback<> pressed, engine::Callback<> tapped);
+
+/// The bare picture of a food that is out, raised or lowered as its row asks.
+ItemThumbNode* createDish(const DataBase::MFood& food, ThumbSize size);
+
+/// Leaves for the story player, which comes back to the garden.
+void playStoryFromHome(Id storyId);
 
 }  // namespace Scenes

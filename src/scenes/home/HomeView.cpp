@@ -91,6 +91,7 @@ GrowFieldNode* HomeView::fieldOf(Id growId) const {
 void HomeView::updateTimeView() {
     const DataBase::TimeType time = HomeModel::getTimeType();
     if (garden_) garden_->updateGarden(time);
+    updatePopupCat();
     Sound::SoundManager::getInstance()->playBGMFade(musicOf(time));
     for (const auto& field : fields_) field->updateField(time);
 }

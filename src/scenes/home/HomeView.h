@@ -62,6 +62,7 @@ private:
 
     void open(Node* popup) { owner()->addChild(popup, ZOrder::kMenuPopup); }
     void showPopupCat(Id catId);
+    void updatePopupCat();
     void showInitNaviCatInfo();
     void onMissionsClosed();
 

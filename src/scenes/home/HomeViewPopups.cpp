@@ -7,10 +7,13 @@
 #include "framework/base/ScreenTable.h"
 #include "framework/popup/PopupInitNaviNode.h"
 #include "net/MissionApi.h"
+#include "scenes/home/CameraManager.h"
 #include "scenes/home/CatManager.h"
 #include "scenes/home/GrowFieldNode.h"
 #include "scenes/home/GrowInfoLayer.h"
 #include "scenes/home/HomeView.h"
+#include "scenes/home/PopupCatMsgNode.h"
+#include "scenes/home/PopupCatNode.h"
 #include "scenes/home/PopupLoginBonusNode.h"
 #include "scenes/title/InfomationLayer.h"
 #include "scenes/tutorial/TutorialManager.h"
@@ -19,6 +22,9 @@ namespace Scenes {
 namespace {
 
 constexpr const char* kBalloonName = "GrowInfoLayer";
+constexpr const char* kCatPopupName = "popupCatNode";
+constexpr const char* kCameraName = "cameraManager";
+constexpr int kHeardFirstOrder = 11;
 constexpr Id kPresentsWaitingVoice = 990070;
 
 GrowInfoView::BalloonTailPos tailFor(Vec2 marker) {
@@ -29,7 +35,22 @@ GrowInfoView::BalloonTailPos tailFor(Vec2 marker) {
 
 }  // namespace
 
-void HomeView::showPopupCat([[maybe_unused]] Id catId) {}
+void HomeView::showPopupCat(Id catId) {
+    if (owner()->getChildByName(kCatPopupName)) return;
+    auto* popup = PopupCatNode::createNode();
+    popup->setName(kCatPopupName);
+    popup->setCatId(catId);
+    popup->closeCallback = [] {
+        CatManager::getInstance()->updateCat();
+        if (UserData::getInstance()->getTutorialCheckPoint() == kHeardFirstOrder) TutorialManager::advance();
+    };
+    open(popup);
+    if (!UserData::getInstance()->isTutorial()) showInitNaviCatInfo();
+}
+
+void HomeView::updatePopupCat() {
+    if (auto* popup = probe<PopupCatNode>(owner(), kCatPopupName)) popup->changeBackGround();
+}
 
 void HomeView::pressedFeeding() {
     MenuBarManager::close();
@@ -39,10 +60,17 @@ void HomeView::pressedFeeding() {
 void HomeView::pressedCamera() {
     MenuBarManager::close();
     if (UtilScene::isPopupNode()) return;
+    if (auto* former = probe<CameraManager>(owner(), kCameraName)) former->releaseCamera();
+    auto* camera = create<CameraManager>();
+    camera->setName(kCameraName);
+    camera->setScene(owner());
+    open(camera);
+    camera->showPopupOptoin();
 }
 
 void HomeView::showCatMsgPopupWindow() {
     if (UtilScene::isPopupNode()) return;
+    open(PopupCatMsgNode::createNode());
     getModel()->isCatMsgCount = false;
     setupCountIconArea();
 }

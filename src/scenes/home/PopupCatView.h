@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "scenes/home/GardenParts.h"
 #include "scenes/home/PopupCatModel.h"
 
 namespace Scenes {
@@ -65,6 +68,7 @@ private:
     void playOrderCutin();
     void endOrderCutin();
 
+    std::optional<LoadedSheet> sheet_;
     WeakRef<SSCatNode> cat_;
     WeakRef<PopupNode> offer_;
     StrokeGesture gesture_;

@@ -47,7 +47,4 @@ public:
     Callback<> finishCallback;
 };
 
-/// Leaves for the story player, which comes back to the garden.
-void playStoryFromHome(Id storyId);
-
 }  // namespace Scenes
