@@ -4,7 +4,9 @@
 #include "scenes/debug/DebugMenuScene.h"
 #include "scenes/debug/DebugStoryScene.h"
 #include "scenes/errand/QuestScene.h"
+#include "scenes/gacha/GachaScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/shop/PopupShopNode.h"
 #include "scenes/story/StoryScene.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/TitleScene.h"
@@ -22,4 +24,7 @@ void wireScreens() {
     table.scenes[SceneId::QUEST_EVENT] = QuestScene::createScene;
     table.scenes[SceneId::DOWNLOAD] = DownloadScene::createScene;
     table.scenes[SceneId::STORY] = StoryScene::createScene;
+    table.scenes[SceneId::GACHA] = GachaScene::createScene;
+    table.createShop = [] { return PopupShopNode::createWith(PopupShopNode::DispType::All); };
+    table.createCoinShop = [] { return PopupShopNode::createWith(PopupShopNode::DispType::Koban); };
 }

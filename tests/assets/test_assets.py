@@ -98,8 +98,7 @@ class CheckTest(ContentCopy):
     def test_a_lost_picture_or_sound_is_laid_to_the_row_that_asks_for_it(self):
         lost = {"Img/Thumb/m/food/food_2.png": "food_master.csv:3", "Sound/Voice/10010.ogg": "character_master.csv:2",
                 "Anim/equip/1_3_1013_2.png": "equip_master.csv:4", "Img/Story/Bg/1.jpg": "tutorial_story.csv:2"}
-        with mock.patch.object(check, "AWAITED", ()):
-            report = self.report(self.paths - lost.keys())
+        report = self.report(self.paths - lost.keys())
         for path, where in lost.items():
             self.assertIn(f"{where}: {path} does not exist", report)
 

@@ -48,9 +48,6 @@ OTHER_CONSTANTS = """navi.char_id grow.max.sec mailbox.count mailbox.period shor
 TICKET, TICKET_TYPE, MATERIAL_TYPE, FIRST_CLOTHES_MATERIAL = 20001, 2, 3, 5000
 EVENT_AREA, FOOD_OBJECT, BODY_SLOT, SKILL_FOR_ITEM = 2, 3, 3, 5
 
-# Kinds of file that are not all there yet, and so do not fail the build.
-AWAITED = {"goods", "series"}
-
 
 def _spelling(content):
     """The bytes of each file: the game's reader knows only LF, and its fonts only so many characters."""
@@ -206,57 +203,56 @@ def _worn(piece):
 
 
 def _file_rules(content):
-    """Each kind of file, the tables whose rows ask for it, and the paths that a row asks for."""
+    """For each kind of file, the tables whose rows ask for it and the paths that a row asks for."""
     cats, navigator = _garden_cats(content), content.constant("navi.char_id")
     pictured_goods = {row.goods_id for row in content["shop_goods"] if row.object_type != FOOD_OBJECT}
     groups = {row.equip_id: row.group_id for row in content["equip_master"]}
     talks, voice = (*SCRIPTS, "tutorial_story"), "Sound/Voice/%d.ogg"
     return (
-        ("item", ["item_master"],
+        (["item_master"],
          lambda r: _thumbs(f"material/mtrl_{r.item_id}" if r.type == MATERIAL_TYPE else r.item_id)),
-        ("item", ["food_master"], lambda r: _thumbs(f"food/food_{r.food_id}")),
-        ("item", ["present_master"], lambda r: _thumbs(f"present/prsnt_{r.present_id}")),
-        ("clothes", ["equip_master"], lambda r: _thumbs(f"equip/{r.group_id}_{r.equip_id}_{r.type}")),
-        ("worn", ["equip_master"], _worn),
-        ("cat", ["character_master"], lambda r: [f"Img/Cat/Thumb/img_cat_{r.char_id}.png"]),
-        ("cutin", ["character_master"], lambda r: [f"Img/Cutin/bg_cutin_{r.char_id}.png"]),
-        ("costume", ["costume_master"], lambda r: _thumbs(f"costume/{r.costume_id}") if r.char_id in cats else []),
-        ("figure", ["character_master"], lambda r: [f"Scene/Character/StandChara{r.char_id}Node.csb"]),
-        ("figure", ["costume_master"],
+        (["food_master"], lambda r: _thumbs(f"food/food_{r.food_id}")),
+        (["present_master"], lambda r: _thumbs(f"present/prsnt_{r.present_id}")),
+        (["equip_master"], lambda r: _thumbs(f"equip/{r.group_id}_{r.equip_id}_{r.type}")),
+        (["equip_master"], _worn),
+        (["character_master"], lambda r: [f"Img/Cat/Thumb/img_cat_{r.char_id}.png"]),
+        (["character_master"], lambda r: [f"Img/Cutin/bg_cutin_{r.char_id}.png"]),
+        (["costume_master"], lambda r: _thumbs(f"costume/{r.costume_id}") if r.char_id in cats else []),
+        (["character_master"], lambda r: [f"Scene/Character/StandChara{r.char_id}Node.csb"]),
+        (["costume_master"],
          lambda r: [f"Img/Cat/Human/{r.char_id:02}/base_{r.costume_id:02}_{part}.png" for part in ("body", "hair")]),
-        ("figure", ["cutin_master"], lambda r: _faces((r.char_id, r.expression_id))),
-        ("figure", ["tutorial_story"], lambda r: _faces((navigator or 0, r.expression_id))),
-        ("figure", SCRIPTS,
+        (["cutin_master"], lambda r: _faces((r.char_id, r.expression_id))),
+        (["tutorial_story"], lambda r: _faces((navigator or 0, r.expression_id))),
+        (SCRIPTS,
          lambda r: _faces(*((getattr(r, f"char_id_{at}"), getattr(r, f"expression_id_{at}")) for at in SLOTS))),
-        ("prop", SCRIPTS, lambda r: filter(None, (r.cells[f"img_{at}"] for at in SLOTS))),
-        ("background", talks, lambda r: _numbered("Img/Story/Bg/%d.jpg", r.bg_id)),
-        ("still", SCRIPTS, lambda r: _numbered("Img/Story/Still/%d.jpg", r.still_id)),
-        ("field", ["grow_master"], lambda r: [f"Scene/Home/Grow/Field{r.grow_id}Node.csb",
+        (SCRIPTS, lambda r: filter(None, (r.cells[f"img_{at}"] for at in SLOTS))),
+        (talks, lambda r: _numbered("Img/Story/Bg/%d.jpg", r.bg_id)),
+        (SCRIPTS, lambda r: _numbered("Img/Story/Still/%d.jpg", r.still_id)),
+        (["grow_master"], lambda r: [f"Scene/Home/Grow/Field{r.grow_id}Node.csb",
                                               *(f"Img/Thumb/{size}/grow/{r.grow_id}.png" for size in "ls")]),
-        ("errand", ["quest_master"],
+        (["quest_master"],
          lambda r: [f"Img/Thumb/{size}/quest/{r.area_id}-{r.quest_id}.png" for size in "ls"]),
-        ("area", ["quest_area"], lambda r: [f"Img/Quest/{r.area_id}.jpg"]),
-        ("area", ["quest_area"],
+        (["quest_area"], lambda r: [f"Img/Quest/{r.area_id}.jpg"]),
+        (["quest_area"],
          lambda r: [f"Img/Quest/img_area_{'event' if r.type == EVENT_AREA else r.area_id}.png"]),
-        ("goods", ["shop_master"],
+        (["shop_master"],
          lambda r: [f"Img/Shop/Goods/{size}/{r.goods_id}.png" for size in "lm" if r.goods_id in pictured_goods]),
-        ("series", ["gacha_box"],
+        (["gacha_box"],
          lambda r: _numbered("Img/Gacha/img_total_sense_%d.png", groups.get(r.object_id, 0) if r.recommend else 0)),
-        ("banner", ["banner_master"], lambda r: [r.image_path_l, r.image_path_m]),
-        ("music", SCRIPTS, lambda r: _numbered("Sound/Bgm/bgm%02d.ogg", r.sound_bgm_id)),
-        ("effect", SCRIPTS, lambda r: _numbered("Sound/Se/se%02d.ogg", r.sound_se_id)),
-        ("voice", talks, lambda r: _numbered(voice, r.sound_voice_id)),
-        ("voice", ["cutin_master"], lambda r: _numbered(voice, r.voice_id)),
-        ("voice", ["character_master"],
+        (["banner_master"], lambda r: [r.image_path_l, r.image_path_m]),
+        (SCRIPTS, lambda r: _numbered("Sound/Bgm/bgm%02d.ogg", r.sound_bgm_id)),
+        (SCRIPTS, lambda r: _numbered("Sound/Se/se%02d.ogg", r.sound_se_id)),
+        (talks, lambda r: _numbered(voice, r.sound_voice_id)),
+        (["cutin_master"], lambda r: _numbered(voice, r.voice_id)),
+        (["character_master"],
          lambda r: _numbered(voice, r.list_voice_id1, r.list_voice_id2, r.list_voice_id3)),
     )
 
 
 def _files(content, paths):
-    for kind, tables, wanted in _file_rules(content):
-        if kind not in AWAITED:
-            for row in (row for table in tables for row in content[table]):
-                yield from ((row.where, f"{path} does not exist") for path in wanted(row) if path not in paths)
+    for tables, wanted in _file_rules(content):
+        for row in (row for table in tables for row in content[table]):
+            yield from ((row.where, f"{path} does not exist") for path in wanted(row) if path not in paths)
 
 
 def faults(content, paths):

@@ -1,4 +1,5 @@
 #include "framework/popup/PopupInitNaviNode.h"
+#include "framework/widgets/Lists.h"
 
 #include "engine/services/FileUtils.h"
 #include "framework/popup/PopupNode.h"
@@ -9,8 +10,6 @@ namespace Scenes {
 namespace {
 
 constexpr const char* kArrowFile = "Scene/Common/Arrow/ArrowButtonNode.csb";
-constexpr const char* kDotOn = "Img/Common/btn_carousel_on.png";
-constexpr const char* kDotOff = "Img/Common/btn_carousel_off.png";
 constexpr int kDotPitch = 45;
 
 std::string dotName(int page) { return fmt::format("point{}", page); }
@@ -81,7 +80,7 @@ void PopupInitNaviView::pageViewEvent(int page) {
 void PopupInitNaviView::changeListIndex() {
     const int selected = getModel()->selectedIndex;
     const int count = getModel()->maxPageCount;
-    for (int page = 0; page < count; ++page) setImage(dotName(page), page == selected ? kDotOn : kDotOff);
+    for (int page = 0; page < count; ++page) setImage(dotName(page), pageDotPath(page == selected));
     showLooping(widget("arrowL"), selected > 0, kArrowFile, 1);
     showLooping(widget("arrowR"), selected < count - 1, kArrowFile, 1);
 }

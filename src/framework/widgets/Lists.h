@@ -9,6 +9,11 @@ namespace Scenes {
 /// The background of a list's row, counted from 0.
 const char* stripePath(int index);
 
+/// The mark of one page among several.
+inline const char* pageDotPath(bool isShown) {
+    return isShown ? "Img/Common/btn_carousel_on.png" : "Img/Common/btn_carousel_off.png";
+}
+
 /// Appends a touch-enabled row with the next stripe. `content` keeps its position, from the row's bottom left corner.
 Layout* pushStripedRow(ListView* list, Size size, Node* content = nullptr);
 

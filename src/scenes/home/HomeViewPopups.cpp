@@ -15,6 +15,7 @@
 #include "scenes/home/PopupCatMsgNode.h"
 #include "scenes/home/PopupCatNode.h"
 #include "scenes/home/PopupLoginBonusNode.h"
+#include "scenes/shop/PresentBoxListNode.h"
 #include "scenes/title/InfomationLayer.h"
 #include "scenes/tutorial/TutorialManager.h"
 
@@ -97,6 +98,13 @@ void HomeView::showPresentPopupWindow() {
     if (getModel()->presentCount > 0) {
         Sound::SoundManager::getInstance()->playSEVoice(Sound::voiceName(Sound::VOICE, kPresentsWaitingVoice));
     }
+    auto* box = PresentBoxListNode::createNode();
+    box->closeCallback = [this] {
+        getModel()->updatePresentBoxCount();
+        setDispPresentBox();
+        HeaderManager::updateHeader(owner());
+    };
+    open(box);
 }
 
 void HomeView::showLoginBonus() {

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "framework/Prelude.h"
-#include "framework/anim/SSEffectNode.h"
 #include "framework/popup/PopupThumbNode.h"
-#include "framework/widgets/Lists.h"
+#include "framework/popup/RewardListPopup.h"
 #include "framework/widgets/ThumbManager.h"
 
 namespace Scenes {
@@ -13,68 +12,35 @@ namespace {
 
 using Network::MissionApi;
 
-constexpr float kRowsInView = 2.5f;
-
 bool leadsToNewMission(const ValueMap& reward) {
     return DataBase::MMissionDao::getInstance()->isNeedMissionId(UtilTool::getInt64(reward, "mission_id"));
 }
 
-std::string nothingReceivedText() {
-    std::string text = "受け取れなかったプレゼントがあります。\n";
-    if (MissionApi::getInstance()->getIsMailBox()) {
-        text += "\n所持数の上限を超えるアイテムは\nプレゼントボックスに残ります。";
-    }
-    return text;
+Node* pictureOf(const MissionReward& reward) {
+    if (!reward.isUnlock()) return ThumbManager::getItemThumbNode(reward.type, reward.id, ThumbSize::Medium);
+    Node* picture = create<Sprite>(reward.unlockImage());
+    picture->setName("imgUnlockReward");
+    return picture;
 }
 
 }  // namespace
 
 void MissionOrderRewardView::showRewardListPopup() {
     const auto& rewards = MissionApi::getInstance()->getRewardList();
-    PopupNode* popup = rewards.empty() ? PopupNode::createNotice("", nothingReceivedText()) : PopupNode::createNode();
-    if (!rewards.empty()) popup->addContentWithOneBtn(createRewardList(), PopupType::Middle, false, "", "OK");
+    const bool isBoxed = MissionApi::getInstance()->getIsMailBox();
+    ReceivedRewards received{.title = "以下の報酬を受取りました", .isAnyLeft = isBoxed, .isOverLimit = isBoxed};
+    for (const ValueMap& entry : rewards) {
+        const MissionReward reward(static_cast<Define::ObjectType>(UtilTool::getInt(entry, "object_type", -1)),
+                                   UtilTool::getInt64(entry, "object_id"), UtilTool::getInt64(entry, "object_num"));
+        received.lines.push_back({pictureOf(reward), reward.text()});
+    }
+    PopupNode* popup = createRewardListPopup(received);
     owner()->addChild(popup);
 
     popup->btnCenterCallback = [this, popup, hasNewMission = std::ranges::any_of(rewards, leadsToNewMission)] {
         popup->closePopup();
         hasNewMission ? showNewMissionPopup() : showUnlockQuestPopup();
     };
-}
-
-Node* MissionOrderRewardView::createRewardList() {
-    const auto* api = MissionApi::getInstance();
-    Node* content = UtilScene::loadCSB("Scene/Home/PopupReward/RewardListNode.csb");
-    auto* list = find<ListView>(content, "list");
-    if (!list) return content;
-
-    const Size rowSize{list->getContentSize().width, list->getContentSize().height / kRowsInView};
-    for (const ValueMap& reward : api->getRewardList()) {
-        Node* cell = UtilScene::loadCSB("Scene/Home/PopupReward/RewardCellNode.csb");
-        setRewardInfo(cell, {static_cast<Define::ObjectType>(UtilTool::getInt(reward, "object_type", -1)),
-                             UtilTool::getInt64(reward, "object_id"), UtilTool::getInt64(reward, "object_num")});
-        UtilScene::setImg(cell, "imgBg", stripePath(list->getItemCount()));
-        pushStripedRow(list, rowSize, cell);
-    }
-    if (const RefPtr<Node> boxNote = find(content, "lblMsg")) {
-        boxNote->removeFromParent();
-        if (api->getIsMailBox()) pushStripedRow(list, rowSize, boxNote);
-    }
-    UtilScene::setVisibleNode(content, "lblError", api->getIsMailBox());
-    UtilScene::setText(content, "lblTitle", "以下の報酬を受取りました");
-    forEachNumbered(content, "effectNode", [](Node* place, int) { place->addChild(SSEffectNode::createGlitter()); });
-    return content;
-}
-
-void MissionOrderRewardView::setRewardInfo(Node* cell, const MissionReward& reward) {
-    Node* picture = nullptr;
-    if (reward.isUnlock()) {
-        picture = create<Sprite>(reward.unlockImage());
-        picture->setName("imgUnlockReward");
-    } else {
-        picture = ThumbManager::getItemThumbNode(reward.type, reward.id, ThumbSize::Medium);
-    }
-    UtilScene::addChildNode(cell, "nodeItem", picture);
-    UtilScene::setText(cell, "lblIName", reward.text());
 }
 
 void MissionOrderRewardView::showNewMissionPopup() {

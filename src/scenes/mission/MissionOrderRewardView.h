@@ -11,8 +11,6 @@ public:
     void showRewardListPopup();
 
 private:
-    static Node* createRewardList();
-    static void setRewardInfo(Node* cell, const MissionReward& reward);
     void showNewMissionPopup();
     /// Announces the opened errands from that one on.
     void showUnlockQuestPopup(std::size_t index = 0);

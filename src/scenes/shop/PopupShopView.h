@@ -4,6 +4,8 @@
 
 namespace Scenes {
 
+class ShopCellView;
+
 /// The shop's tabs, its list, the pane of the chosen goods, and the questions on the way to a purchase.
 class PopupShopView : public View<PopupShopModel> {
 public:
@@ -37,19 +39,21 @@ private:
     void confirmSelected() const;
 
     void updateListView();
-    Node* cell(int index) const { return widget(fmt::format("cell{}", index)); }
-    void hideAllDetail();
-    void setSelectedCell(int index);
+    void selectCell(int index);
+    void showPane(std::string_view name);
     void updateFoodDetail();
     void updateJarashiDetail();
     void updateKobanDetail();
-    void showCoinGoods(std::string_view suffix);
+    void showCoinGoods(const std::string& pane);
     void setupDispCoin();
 
     std::string question() const;
     bool offerCoinsIfShort();
     void ask(const std::string& text, bool showClose, Callback<> onYes);
     void warn(const char* file, Callback<> onOk);
+
+    /// The rows of the list, which owns them.
+    std::vector<ShopCellView*> cells_;
 };
 
 }  // namespace Scenes

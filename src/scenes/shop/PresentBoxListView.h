@@ -23,7 +23,7 @@ private:
     bool isHistory() const { return getModel()->getDisplayType() == PresentBoxListModel::DisplayType::History; }
     void setTab();
     void createListView();
-    void fillRow(Node* row, const BoxedPresent& present, int index);
+    void describe(Node* row, const BoxedPresent& present) const;
     void setupCaroucel();
 };
 

@@ -1,0 +1,99 @@
+#include "scenes/shop/PresentBoxListModel.h"
+
+#include "data/master/MConstant.h"
+#include "framework/Prelude.h"
+#include "net/PresentBoxApi.h"
+
+namespace Scenes {
+namespace {
+
+using DataBase::MConstantDao;
+using Network::PresentBoxApi;
+
+PresentBoxListModel::Presents presentsFrom(const ValueVector& entries) {
+    PresentBoxListModel::Presents presents;
+    for (const Value& entry : entries) presents.push_back(BoxedPresent::from(entry.asValueMap()));
+    return presents;
+}
+
+}  // namespace
+
+BoxedPresent BoxedPresent::from(const ValueMap& entry) {
+    return {.serialId = UtilTool::getInt64(entry, "serial_id"),
+            .objectType = static_cast<Define::ObjectType>(UtilTool::getInt(entry, "object_type", -1)),
+            .itemId = UtilTool::getInt64(entry, "object_id"),
+            .itemNum = UtilTool::getInt(entry, "object_num", -1),
+            .rewardAt = UtilTool::getDouble(entry, "reward_at", -1),
+            .receivedAt = UtilTool::getDouble(entry, "received_at", -1),
+            .remarks = UtilTool::getString(entry, "title")};
+}
+
+std::int64_t BoxedPresent::getRemainingSeconds() const {
+    const int period = MConstantDao::getInstance()->getIntValue("mailbox.period");
+    return static_cast<std::int64_t>(UtilTool::getAddSecondTragetTimeUnixTime(rewardAt, period)) -
+           UtilTool::getTimestampSeconds();
+}
+
+std::string BoxedPresent::getDispLimit() const {
+    if (!canRecive()) return "期限が切れました";
+    const std::string span = UtilTool::formatSecondMinHour(getRemainingSeconds());
+    return "あと " + (span.empty() ? "残りわずか" : span);
+}
+
+std::string BoxedPresent::getDispRewardTime() const {
+    return "配布日時:" + UtilTool::formatStrHHHHMMDDHHMMSS(rewardAt);
+}
+
+std::string BoxedPresent::getDispReceiveTime() const {
+    return "受取日時:" + UtilTool::formatStrHHHHMMDDHHMMSS(receivedAt);
+}
+
+void PresentBoxListModel::createListFromAPI() {
+    unreceived_ = presentsFrom(PresentBoxApi::getInstance()->getResponseList());
+    history_ = presentsFrom(PresentBoxApi::getInstance()->getResponseHistory());
+    setPageNo(pageNo_);
+}
+
+void PresentBoxListModel::setDisplayType(DisplayType type) {
+    displayType_ = type;
+    selectedIndex_ = 0;
+    pageNo_ = 0;
+}
+
+void PresentBoxListModel::setPageNo(int page) { pageNo_ = std::max(0, std::min(page, getMaxPageNum() - 1)); }
+
+PresentBoxListModel::Presents PresentBoxListModel::getList() const {
+    const Presents& all = shownList();
+    const auto first = all.begin() + pageNo_ * kPageSize;
+    return {first, first + std::min<std::ptrdiff_t>(kPageSize, all.end() - first)};
+}
+
+int PresentBoxListModel::getMaxCount() const {
+    const int most = MConstantDao::getInstance()->getIntValue("mailbox.count") - 1;
+    return std::min(static_cast<int>(shownList().size()), most);
+}
+
+std::string PresentBoxListModel::getDispMaxCount() const {
+    return getMaxCount() > 0 ? fmt::format("{} 件 {}ページ目", getMaxCount(), pageNo_ + 1) : "";
+}
+
+std::string PresentBoxListModel::getSelectedSerialId() const {
+    const auto ids = getSelectedSerialIds();
+    return selectedIndex_ >= 0 && selectedIndex_ < std::ssize(ids) ? ids[selectedIndex_] : "";
+}
+
+std::vector<std::string> PresentBoxListModel::getSelectedSerialIds() const {
+    std::vector<std::string> ids;
+    for (const BoxedPresent& present : getList()) ids.push_back(std::to_string(present.serialId));
+    return ids;
+}
+
+PresentBoxListModel::Presents PresentBoxListModel::getRewardList() {
+    return presentsFrom(PresentBoxApi::getInstance()->getResponseReceiveList());
+}
+
+bool PresentBoxListModel::isCantRecive() { return PresentBoxApi::getInstance()->getReciveErr(); }
+
+bool PresentBoxListModel::isCantReciveMax() { return PresentBoxApi::getInstance()->getReciveErrMax(); }
+
+}  // namespace Scenes

@@ -1,0 +1,34 @@
+#include "scenes/shop/PurchaseInfoNode.h"
+
+#include "framework/Prelude.h"
+#include "net/PurchaseInfoApi.h"
+
+namespace Scenes {
+
+using Network::PurchaseInfoApi;
+
+std::string PurchaseInfoModel::getDispBuyTollCoin() {
+    return tollCoinText(PurchaseInfoApi::getInstance()->getResponseBuyCoin());
+}
+
+std::string PurchaseInfoModel::getDispFreeTollCoin() {
+    return tollCoinText(PurchaseInfoApi::getInstance()->getResponseFreeCoin());
+}
+
+void PurchaseInfoView::initView() {
+    PopupNode* popup = PopupNode::createNode();
+    popup->addContentWithOneBtn(load("Scene/Common/Popup/PopupPurchaseInfoNode_android.csb"), PopupType::Middle, false,
+                                "購入情報", "OK");
+    popup->closedCallback = [this] { owner()->removeFromParent(); };
+    owner()->addChild(popup);
+    setText("lblTollCoin", PurchaseInfoModel::getDispBuyTollCoin());
+    setText("lblFreeCoin", PurchaseInfoModel::getDispFreeTollCoin());
+}
+
+void PurchaseInfoNode::createModule() {
+    PurchaseInfoApi* api = PurchaseInfoApi::getInstance();
+    api->whenCompleted(this, [this] { initModule(); });
+    api->sendApi();
+}
+
+}  // namespace Scenes
