@@ -39,7 +39,6 @@ public:
     };
 
     explicit Worker(std::weak_ptr<Listeners> listeners) : listeners_(std::move(listeners)) {
-        curl_share_setopt(cookieJar_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         thread_ = std::thread([this] { run(); });
     }
 
@@ -110,10 +109,10 @@ private:
         return response;
     }
 
+    // Sets every option anew: `curl_easy_reset` would leak the list of cookie files.
     void configure(const Job& job, std::string& body) {
         CURL* easy = easy_.get();
         const HttpRequest& request = job.request;
-        curl_easy_reset(easy);
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -125,13 +124,15 @@ private:
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
         // When a reused connection dies, curl silently sends the request again: a purchase could count twice.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(easy, CURLOPT_SHARE, job.options.cookies ? cookieJar_.get() : nullptr);
-        if (isLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        if (job.options.cookies && !std::exchange(keepsCookies_, true)) curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+        curl_easy_setopt(easy, CURLOPT_PROXY, isLoopback(request.url) ? "" : nullptr);
 
         if (request.method == HttpRequest::Method::Post) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         } else {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
             curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         }
@@ -155,11 +156,11 @@ private:
     }
 
     std::weak_ptr<Listeners> listeners_;
-    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> cookieJar_{curl_share_init(), curl_share_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{curl_slist_append(nullptr, "Expect:"),
                                                                          curl_slist_free_all};
+    bool keepsCookies_ = false;
 
     std::mutex mutex_;
     std::condition_variable changed_;
