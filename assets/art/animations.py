@@ -134,12 +134,15 @@ def _atelier():
     yield piece("arrow", 64, 72, path("M0-32L28 0H13V30H-13V0H-28z", LEAF_LIGHT, stroke=WHITE, stroke_width=5))
 
 
+def letter(stroke, colour):
+    """One of LETTERS, around its middle."""
+    return at(0, 62, line(stroke, WHITE, 56), at(0, 5, line(stroke, INK, 38)), line(stroke, INK, 38),
+              line(stroke, colour, 27), at(-4, -4, line(stroke, lighter(colour, 0.5), 6)))
+
+
 def _title():
     for index, (stroke, colour) in enumerate(LETTERS, start=1):
-        yield sprite(f"title/letter_{index}", 190, 210,
-                     at(0, 62, line(stroke, WHITE, 56), at(0, 5, line(stroke, INK, 38)),
-                     line(stroke, INK, 38), line(stroke, colour, 27),
-                        at(-4, -4, line(stroke, lighter(colour, 0.5), 6))))
+        yield sprite(f"title/letter_{index}", 190, 210, letter(stroke, colour))
     yield sprite("title/motto", 720, 70, rect(-350, -27, 700, 54, CREAM, 27), rect(-350, -27, 264, 54, CORAL, 27),
                  text(-218, 12, "ミューラーク", 34, WHITE, INK, stroke_width=6),
                  text(114, 10, "ノラとすごす うらにわびより", 26), paw(318, 2, 0.7, HONEY))

@@ -249,7 +249,7 @@ def _clouds(time):
                       view=(-110, -60, 220, 110))
 
 
-def _sky(time):
+def sky(time):
     chance = random.Random(2)
     stars = (circle(chance.uniform(0, WIDTH), chance.uniform(0, 230), chance.uniform(0.8, 2), WHITE, opacity=chance.uniform(0.3, 0.9))
              for _ in range(170))
@@ -258,8 +258,7 @@ def _sky(time):
         EVENING: [halo(664, 196, 330, 190, "ff"), circle(664, 196, 58, gradient("#fff6c4", "#ffb25e"))],
         NIGHT: [stars, halo(680, 92, 130, strength="66"), circle(680, 92, 42, "#fff3bd"), paw(682, 94, 1.15, "#f3df9a")],
     }
-    return picture(f"{FOLDER}/Stage/Sky/bg_sky_{time}.png", WIDTH, 300,
-                   flat(rect(0, 0, WIDTH, 300, gradient(*SKIES[time])), lights[time]))
+    return flat(rect(0, 0, WIDTH, 300, gradient(*SKIES[time])), lights[time])
 
 
 def _small(name, width, height, *shapes):
@@ -321,7 +320,7 @@ def assets(content):
     for time in TIMES:
         yield picture(f"{FOLDER}/Stage/bg_1_2_{time}.png", round(WIDTH * DENSITY), round(HEIGHT * DENSITY), garden(time),
                       view=(0, 0, WIDTH, HEIGHT))
-        yield _sky(time)
+        yield picture(f"{FOLDER}/Stage/Sky/bg_sky_{time}.png", WIDTH, 300, sky(time))
         yield from _clouds(time)
     yield from _small_things()
     yield from _furniture()

@@ -9,7 +9,9 @@
 #include "scenes/shop/PopupShopNode.h"
 #include "scenes/story/StoryScene.h"
 #include "scenes/title/DownloadScene.h"
+#include "scenes/title/MainMenuLayer.h"
 #include "scenes/title/TitleScene.h"
+#include "scenes/title/UserInfoNode.h"
 
 using namespace Scenes;
 
@@ -27,4 +29,10 @@ void wireScreens() {
     table.scenes[SceneId::GACHA] = GachaScene::createScene;
     table.createShop = [] { return PopupShopNode::createWith(PopupShopNode::DispType::All); };
     table.createCoinShop = [] { return PopupShopNode::createWith(PopupShopNode::DispType::Koban); };
+    table.createUserInfo = UserInfoNode::createNode;
+    table.createMainMenu = [](Callback<> close) {
+        MainMenuLayer* menu = MainMenuLayer::createLayer();
+        menu->closeCallback = std::move(close);
+        return menu;
+    };
 }

@@ -62,6 +62,7 @@ Driver::Driver(Options options) : options_(std::move(options)), clock_(options_.
     }
     if (options_.player == Player::Returning && !options_.download) launch.allAssets = true;
     setenv("ALSOFT_DRIVERS", "null", /*replace=*/0);
+    setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
     Random::seed(options_.seed);
     Host::setCurrent(this);
     setMissingHandler([this](std::string_view kind, std::string_view name) { missing_.emplace_back(kind, name); });

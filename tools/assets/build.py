@@ -53,6 +53,8 @@ def version_file(member, archives):
 
 def plan(content, assets, out):
     """Every output by its path in the build folder, in two rounds: the packs are zipped from the first's files."""
+    on_site = {path: asset for path, asset in assets.items() if path.startswith("web/")}
+    assets = {path: asset for path, asset in assets.items() if path not in on_site}
     shipped, packs = divide(assets)
     files = {f"all/res/{path}": asset for path, asset in assets.items()}
     files.update((f"res/{path}", assets[path]) for path in shipped)
@@ -60,6 +62,7 @@ def plan(content, assets, out):
         for file in (content.folder / folder).rglob("*.*"):
             files[f"served/{file.relative_to(content.folder)}"] = copied(file.name, file)
     files.update((f"served/web/{page.name}", web_page(page)) for page in content.pages)
+    files.update((f"served/{path}", asset) for path, asset in on_site.items())
     files["settings.json"] = copied("settings.json", content.folder / "settings.json")
 
     password = content.settings["master_zip_password"]

@@ -4,16 +4,12 @@
 
 #include "data/master/MConstant.h"
 #include "framework/Prelude.h"
+#include "scenes/title/PlayerName.h"
 
 namespace Scenes {
-namespace {
-
-constexpr int kLongestName = 8;
-
-}  // namespace
 
 void RegisterModel::setName(const std::string& typed) {
-    name_ = UtilTool::cutString(UtilTool::trimString(typed), kLongestName);
+    name_ = tidyName(typed);
     if (name_.empty()) name_ = DataBase::MConstantDao::getInstance()->getDefaultUserName();
 }
 

@@ -11,6 +11,7 @@
 #include "net/BaseApi.h"
 #include "platform/NoahInterface.h"
 #include "scenes/title/MovieLayer.h"
+#include "scenes/title/PlayerName.h"
 #include "scenes/title/PrivacyNode.h"
 #include "scenes/title/RegisterNode.h"
 #include "scenes/title/TakeOverNode.h"
@@ -46,12 +47,6 @@ constexpr const char* kTakeoverQuestion =
 constexpr const char* kCacheQuestion =
     "キャッシュを削除して、\n画像音声のファイルを再度ダウンロードします。\n"
     "これはゲーム内のファイルが壊れている時に有効です。\nキャシュを削除してよろしいですか？";
-
-const char* nameRefusalText(Network::ResultId refusal) {
-    if (refusal == Network::NameCharacters) return "ひらがな・カタカナ・英数字で、\n入力してください。";
-    if (refusal == Network::NameForbidden) return "使用禁止文字が含まれています。";
-    return "ひらがな・カタカナ・英数字で、\n8文字以内を入力してください。";
-}
 
 /// Both ends included, upwards or downwards.
 std::vector<std::string> numbers(int first, int last) {
