@@ -25,6 +25,8 @@ public:
 
     // These do nothing while a popup is open.
     void pressedFeeding();
+    /// Shows the food that the server has said is out.
+    void setManma();
     void pressedCamera();
     void showCatMsgPopupWindow();
     void showMissionPopupWindow();

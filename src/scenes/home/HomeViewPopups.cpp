@@ -15,6 +15,7 @@
 #include "scenes/home/PopupCatMsgNode.h"
 #include "scenes/home/PopupCatNode.h"
 #include "scenes/home/PopupLoginBonusNode.h"
+#include "scenes/items/ItemListNode.h"
 #include "scenes/shop/PresentBoxListNode.h"
 #include "scenes/title/InfomationLayer.h"
 #include "scenes/tutorial/TutorialManager.h"
@@ -56,7 +57,17 @@ void HomeView::updatePopupCat() {
 void HomeView::pressedFeeding() {
     MenuBarManager::close();
     if (UtilScene::isPopupNode()) return;
+    auto* foods = ItemListNode::createNode();
+    foods->setUseFoodLayout();
+    foods->listClosedCallback = [this] { HeaderManager::updateHeader(owner()); };
+    foods->useFoodCallback = [this](const DataBase::MFood&) {
+        CatManager::getInstance()->removeAllCat();
+        setManma();
+    };
+    open(foods);
 }
+
+void HomeView::setManma() { CatManager::getInstance()->showStayFood(); }
 
 void HomeView::pressedCamera() {
     MenuBarManager::close();

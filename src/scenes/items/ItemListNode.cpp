@@ -1,0 +1,147 @@
+#include "scenes/items/ItemListNode.h"
+
+#include "framework/Prelude.h"
+#include "framework/bars/HeaderLayer.h"
+#include "net/EquipFavoriteApi.h"
+#include "net/SaleApi.h"
+#include "scenes/tutorial/TutorialManager.h"
+
+namespace Scenes {
+
+using Atelier::AtelierTool;
+using Network::SaleApi;
+using Mode = ItemListModel::Mode;
+
+void ItemListNode::createModule() {
+    initModule();
+    popupName = ItemListView::kPopupName;
+
+    ItemListView* view = getView();
+    view->closeListCallback = [this] { closeThen(listClosedCallback); };
+    view->changeViewTypeCallback = [this] { changeViewType(); };
+    view->reloadCallback = [this] { reloadData(); };
+    view->tabCallback = [this](ItemType type) { changeTab(type); };
+    view->subTabCallback = [this](int index) { changeSubTab(index); };
+    view->foodBuyCallback = [view] { view->showShopPopup(); };
+    view->foodMakeCallback = [this] { pressedFoodMake(); };
+    view->detailCallback = [this] { pressedDetail(); };
+    view->saleCallback = [this] { pressedSale(); };
+    view->equipSaleCallback = [this] { pressedEquipSale(); };
+    view->sellItemCallback = [this] { sendItemSaleApi(); };
+    view->sellEquipsCallback = [this] { sendEquipSaleApi(); };
+    view->feedCallback = [this] { getModel()->gardenFood(); };
+    getModel()->gardenFoodCallback = [this] {
+        useFoodCallback(getModel()->getFoodData(getModel()->selectedIndex).first);
+        closeThen(listClosedCallback);
+    };
+    reloadData();
+
+    TutorialManager::enterNode(this);
+    TutorialManager::advance();
+}
+
+void ItemListNode::setUseFoodLayout() {
+    getModel()->mode = Mode::Browse;
+    changeTab(ItemType::Food);
+    getView()->setUseFoodOnly();
+}
+
+void ItemListNode::reloadData() {
+    getModel()->createDataList();
+    getView()->setupView();
+}
+
+void ItemListNode::changeViewType() {
+    ItemListModel& model = *getModel();
+    model.mode = model.mode == Mode::Browse ? Mode::Sale : Mode::Browse;
+    if (model.mode == Mode::Sale) model.clearSaleSerialIdList();
+    getView()->setupView();
+}
+
+void ItemListNode::changeTab(ItemType type) {
+    getModel()->itemType = type;
+    changeSubTab(0);
+}
+
+void ItemListNode::changeSubTab(int index) {
+    getModel()->subTab = index;
+    getModel()->selectedIndex = 0;
+    getView()->changeSort();
+    reloadData();
+}
+
+void ItemListNode::closeThen(Callback<> closed) {
+    closeCallback = std::move(closed);
+    closePopup();
+}
+
+void ItemListNode::pressedDetail() {
+    switch (getModel()->itemType) {
+        case ItemType::Material: return getView()->showGetItemPopup();
+        case ItemType::Equip: return sendFavoriteApi();
+        case ItemType::Food: return getView()->showConfirmFoodPopup();
+        case ItemType::Present: return;
+    }
+}
+
+void ItemListNode::pressedFoodMake() {
+    UtilScene* scenes = UtilScene::getInstance();
+    if (scenes->getNowSceneId() != SceneId::HOME) return closeThen(foodRecipeCallback);
+    scenes->replaceScene(SceneId::ATELIER, true);
+}
+
+void ItemListNode::sendFavoriteApi() {
+    const DataBase::TEquip piece = getModel()->getEquipData(getModel()->selectedIndex).tEquip;
+    auto* api = Network::EquipFavoriteApi::getInstance();
+    api->whenCompleted(this, [this] { reloadData(); });
+    api->sendApi(piece.serial_id, piece.favorite != 1);
+}
+
+void ItemListNode::pressedSale() {
+    const bool rare = AtelierTool::isHighRarity(getModel()->getSelectedItem().rarity);
+    rare ? getView()->showSaleItemConfirmPopup() : getView()->showSaleConfirmPopup();
+}
+
+void ItemListNode::pressedEquipSale() {
+    std::vector<Id> valuable;
+    bool anyRare = false;
+    bool anyTempered = false;
+    for (const auto& [kind, piece] : getModel()->createSelectedEquipList()) {
+        const bool rare = AtelierTool::isHighRarity(kind.rarity);
+        if (!rare && !AtelierTool::isTemperedItem(piece.exp)) continue;
+        (rare ? anyRare : anyTempered) = true;
+        valuable.push_back(piece.serial_id);
+    }
+    if (valuable.empty()) return getView()->showSaleEquipConfirmPopup();
+    getView()->showSaleEquipWarningPopup(valuable, anyRare, anyTempered);
+}
+
+void ItemListNode::sendItemSaleApi() {
+    const std::string id = std::to_string(getModel()->getSelectedItem().id);
+    const int count = getModel()->saleItemCount;
+    auto* api = SaleApi::getInstance();
+    api->whenCompleted(this, [this] { finishSale(); });
+    if (getModel()->itemType == ItemType::Present) {
+        api->sendApi(SaleApi::SaleType::Present, {Value(ValueMap{{"present_id", id}, {"present_num", count}})});
+    } else {
+        api->sendApi(SaleApi::SaleType::Item, {Value(ValueMap{{"item_id", id}, {"item_num", count}})});
+    }
+}
+
+void ItemListNode::sendEquipSaleApi() {
+    ValueVector serialIds;
+    for (const Id serialId : getModel()->getSaleSerialIdList()) serialIds.emplace_back(std::to_string(serialId));
+    auto* api = SaleApi::getInstance();
+    api->whenCompleted(this, [this] {
+        getModel()->clearSaleSerialIdList();
+        finishSale();
+    });
+    api->sendApi(SaleApi::SaleType::Equip, serialIds);
+}
+
+void ItemListNode::finishSale() {
+    HeaderManager::updateHeader();
+    getView()->showSaleCompletePopup();
+}
+
+}  // namespace Scenes
