@@ -97,4 +97,4 @@ def assets(content):
                           view=GOODS_VIEW)
     yield picture("Img/Shop/awning.png", 446, 60, at(3, 3, awning(440, 54, 11, CORAL)))
     for name, pose, mood in (("keeper", "beckon", "happy"), ("keeper_careful", "tilt", "calm")):
-        yield picture(f"Img/Shop/{name}.png", 220, 240, at(105, 224, cat(SHOPKEEPER, pose, mood, facing_right=True)))
+        yield picture(f"Img/Shop/{name}.png", 260, 240, at(140, 224, cat(SHOPKEEPER, pose, mood, facing_right=True)))

@@ -13,6 +13,9 @@ struct DebugCutinModel : Model {
     int catId = 3;
     int emotionId = kNoEmotion;
     int extensionId = 0;  ///< the expression
+    int msgId = 0;
+    std::string message = "かれーはのみもの";
+    std::string name = "なめこ";
 };
 
 class DebugCutinView : public View<DebugCutinModel> {

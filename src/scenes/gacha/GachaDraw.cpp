@@ -69,8 +69,8 @@ void GachaDraw::tick() {
     switch (animStep_) {
         case Step::Idle: return;
         case Step::Start: return playEffect();
-        case Step::Spin: return drum_->playAnim(Anim::Spin, PartPlayer::kForever);
-        case Step::Stop: return playOnce(Anim::Stop, Step::Drop);
+        case Step::Spin: return startGachaTapToEnd();
+        case Step::Stop: return startGachaStopMouse();
         case Step::Drop: return startGachaDropBall();
         case Step::Reveal: return startGachaPickupItem();
         case Step::End: return endEffect();
@@ -92,6 +92,10 @@ void GachaDraw::playEffect() {
     playOnce(Anim::Start, Step::Spin);
     sounds().playSE(Sound::SE_GACHA1, true);
 }
+
+void GachaDraw::startGachaTapToEnd() { drum_->playAnim(Anim::Spin, PartPlayer::kForever); }
+
+void GachaDraw::startGachaStopMouse() { playOnce(Anim::Stop, Step::Drop); }
 
 void GachaDraw::startGachaDropBall() {
     if (rewards_.empty() || !std::ranges::all_of(rewards_, hasBall)) return skipEffect();

@@ -21,6 +21,8 @@ private:
 
     void tick();
     void playEffect();
+    void startGachaTapToEnd();
+    void startGachaStopMouse();
     void startGachaDropBall();
     void startGachaPickupItem();
     void endEffect();

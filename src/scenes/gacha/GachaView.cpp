@@ -126,9 +126,18 @@ void GachaView::showPlayConfirmPopup(const GachaOffer& offer) {
     if (isPopupShown()) return;
     if (pages_) pages_->setCurrentPageIndex(getModel()->showIndex);
 
-    PopupNode* popup = confirm(questionFor(offer, getModel()->getSelectedGachaData()), [this] { commitCallback(); });
+    PopupNode* popup = confirm(questionFor(offer, getModel()->getSelectedGachaData()), [this] {
+        disablePlayButtons();
+        commitCallback();
+    });
     popup->setName("PopupPlayConfirm");
     popup->setLeftButtonEnable(!UserData::getInstance()->isTutorial());
+}
+
+// Their prices hold only until the draw; the next list brings new ones.
+void GachaView::disablePlayButtons() {
+    forEachNumbered(widget(fmt::format("gachaDetail{}", getModel()->selectedIndex)), "nodeCommit",
+                    [](Node* holder, int) { UtilScene::setEnebleButton(holder, "btn", false, false); });
 }
 
 void GachaView::showShortageCoinPopup(const GachaOffer& offer) {
@@ -168,10 +177,10 @@ void GachaView::showResult() {
         equipCallback();
     };
     owner()->addChild(result, ZOrder::kPopup, "PopupResultNode");
-    if (Network::GachaPlayApi::getInstance()->isMailBox) {
-        notice("所持数の上限を越えたノラフクを\nプレゼントボックスに送りました。");
-    }
+    if (Network::GachaPlayApi::getInstance()->isMailBox) showSendMailBoxPopup();
 }
+
+void GachaView::showSendMailBoxPopup() { notice("所持数の上限を越えたノラフクを\nプレゼントボックスに送りました。"); }
 
 void GachaView::showReviewDialog() const {
     const auto offer = getModel()->getSelectedOffer();

@@ -37,7 +37,9 @@ private:
     void setupFreeBadge(Node* page, int index);
     void setupPlayButtons(Node* page, const ValueMap& gacha, int index);
 
+    void disablePlayButtons();
     void showResult();
+    static void showSendMailBoxPopup();
     void showReviewDialog() const;
     void reloadGachaTop(bool retry);
 

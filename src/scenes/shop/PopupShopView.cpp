@@ -63,7 +63,7 @@ void PopupShopView::initBtn() {
     if (auto* list = widget<ListView>("listView")) {
         list->onItemSelected([this](int index) {
             Sound::SoundManager::getInstance()->playSE(Sound::SE_TAP);
-            if (index != getModel()->getSelectedIndex()) selectCell(index);
+            if (index != getModel()->getSelectedIndex()) setSelectedCell(index);
         });
     }
 }
@@ -121,10 +121,10 @@ void PopupShopView::updateListView() {
 
     setVisible("nodeDetail", !cells_.empty());
     setEnabled("btnOk", !cells_.empty());
-    if (!cells_.empty()) selectCell(0);
+    if (!cells_.empty()) setSelectedCell(0);
 }
 
-void PopupShopView::selectCell(int index) {
+void PopupShopView::setSelectedCell(int index) {
     getModel()->setSelectedIndex(index);
     for (ShopCellView* cell : cells_) cell->setSelected(cell == cells_.at(index));
     switch (getModel()->getDispType()) {

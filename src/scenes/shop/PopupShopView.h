@@ -39,7 +39,7 @@ private:
     void confirmSelected() const;
 
     void updateListView();
-    void selectCell(int index);
+    void setSelectedCell(int index);
     void showPane(std::string_view name);
     void updateFoodDetail();
     void updateJarashiDetail();

@@ -1,13 +1,17 @@
 #include "scenes/shop/PresentBoxListModel.h"
 
 #include "data/master/MConstant.h"
+#include "data/master/MEquip.h"
+#include "data/master/MFood.h"
+#include "data/master/MItem.h"
+#include "data/master/MPresent.h"
 #include "framework/Prelude.h"
 #include "net/PresentBoxApi.h"
 
 namespace Scenes {
 namespace {
 
-using DataBase::MConstantDao;
+using namespace DataBase;
 using Network::PresentBoxApi;
 
 PresentBoxListModel::Presents presentsFrom(const ValueVector& entries) {
@@ -95,5 +99,15 @@ PresentBoxListModel::Presents PresentBoxListModel::getRewardList() {
 bool PresentBoxListModel::isCantRecive() { return PresentBoxApi::getInstance()->getReciveErr(); }
 
 bool PresentBoxListModel::isCantReciveMax() { return PresentBoxApi::getInstance()->getReciveErrMax(); }
+
+std::int64_t PresentBoxListModel::getRewardItemRarity(Define::ObjectType type, Id id) {
+    switch (type) {
+        case Define::ObjectType::Item: return MItemDao::getInstance()->selectById(id).rarity;
+        case Define::ObjectType::Equip: return MEquipDao::getInstance()->selectById(id).rarity;
+        case Define::ObjectType::Food: return MFoodDao::getInstance()->selectById(id).rarity;
+        case Define::ObjectType::Present: return MPresentDao::getInstance()->selectById(id).rarity;
+        default: return 0;
+    }
+}
 
 }  // namespace Scenes

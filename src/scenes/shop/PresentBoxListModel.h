@@ -62,6 +62,8 @@ public:
     static Presents getRewardList();
     static bool isCantRecive();
     static bool isCantReciveMax();
+    /// 0 for a kind of reward that has no rarity.
+    static std::int64_t getRewardItemRarity(Define::ObjectType type, Id id);
 
 private:
     const Presents& shownList() const { return displayType_ == DisplayType::History ? history_ : unreceived_; }

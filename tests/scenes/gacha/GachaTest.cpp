@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "driver/Driver.h"
+#include "engine/services/UserDefault.h"
+#include "framework/Prelude.h"
+#include "framework/widgets/ItemThumbNode.h"
+#include "net/GachaPlayApi.h"
+#include "scenes/gacha/GachaScene.h"
+#include "scenes/gacha/PopupProbabilityNode.h"
+#include "server/Masters.h"
+
+namespace Scenes {
+namespace {
+
+using Network::GachaListApi;
+using Network::GachaPlayApi;
+
+class Gacha : public testing::Test {
+protected:
+    Gacha() {
+        game.goTo(SceneId::GACHA);
+        game.until("gachaDetail0");
+    }
+
+    void startDraw(const std::string& button) {
+        game.tap("gachaDetail0/" + button + "/btn");
+        game.tap("=はい");
+        game.until("ssGachaNode");
+    }
+
+    drive::Driver game{{.player = drive::Player::Returning}};
+};
+
+TEST_F(Gacha, RefusesAnEndedGachaAndWorksAgainOnceRebuilt) {
+    ValueVector list = GachaModel::getGachaList();
+    ValueMap ended = list.front().asValueMap();
+    ended["start_at"] = 1;
+    ended["end_at"] = 2;
+    list.front() = ended;
+    GachaListApi::getInstance()->setGachaList(list);
+
+    game.tap("gachaDetail0/nodeCommit1/btn");
+    game.expect("txtContents", "このフクビキは既に終了しています。");
+    game.tap("=OK");
+    game.wait(3);
+    startDraw("nodeCommit1");
+}
+
+TEST_F(Gacha, EachVisitStartsAtTheFirstPage) {
+    GachaListApi::getInstance()->setLastPlayGacha(1, Network::GachaPayment::kFreeCoin, 1, 300);
+    game.tap("btnHome");
+    game.untilScene(SceneId::HOME);
+    game.goTo(SceneId::GACHA);
+    game.expect("arrowR");
+    game.expectNo("arrowL");
+}
+
+TEST_F(Gacha, TheShowEndsEvenWithoutAPrizeToReveal) {
+    for (const ValueVector& rewards :
+         {ValueVector{}, {Value(ValueMap{{"rarity", 0}})}, {Value(ValueMap{{"rarity", 6}})}}) {
+        GachaPlayApi::getInstance()->setRewardList(rewards);
+        GachaListApi::getInstance()->setLastPlayGacha(2, Network::GachaPayment::kTollCoin, 1, 30);
+        dynamic_cast<GachaScene&>(game.scene()).getView()->playGacha();
+        game.wait(4);
+        game.tap("btnFilter");
+        game.tap("PopupResultNode/btnOk");
+        game.expectNo("PopupResultNode");
+    }
+}
+
+TEST_F(Gacha, ShowsTheBestPrizeFirstAndMarksOnlyWhatIsNew) {
+    // The player has one of everything, so the device forgets all but the hats.
+    std::set<Id> owned;
+    const auto before = DataBase::TEquipDao::getInstance()->selectAll();
+    for (const auto& piece : before) {
+        if (DataBase::MEquipDao::getInstance()->selectById(piece.equip_id).type == DataBase::EquipType::Head) {
+            owned.insert(piece.equip_id);
+        } else {
+            DataBase::TEquipDao::getInstance()->deleteEntity(piece);
+        }
+    }
+    startDraw("nodeCommit2");
+    game.tap("btnSkip");
+
+    std::int64_t best = 0;
+    for (int number = 1; number <= 10; ++number) {
+        const Node* card = game.until(fmt::format("thumbNode{}", number));
+        const auto* thumb = dynamic_cast<ItemThumbNode*>(find(card, "thumb")->getChildren().front().get());
+        if (number == 1) best = thumb->getModel()->getRarity();
+        EXPECT_LE(thumb->getModel()->getRarity(), best);
+        EXPECT_EQ(find(card, "newIcon")->isVisible(), !owned.contains(thumb->getModel()->itemId));
+    }
+    game.restart();
+    game.login();
+    EXPECT_EQ(DataBase::TEquipDao::getInstance()->selectAll().size(), before.size() + 10);
+}
+
+TEST_F(Gacha, TheOddsOfEachPageAreTheWeightsThatTheServerRollsBy) {
+    const server::Masters masters(game.game().servedFolder());
+    for (const Value& page : GachaModel::getGachaList()) {
+        const Id gachaId = UtilTool::getInt64(page.asValueMap(), "gacha_id");
+        const Id boxId = masters["gacha_master"].get({{"gacha_id", gachaId}})["box_id"];
+        std::map<std::int64_t, double> weights;
+        double total = 0;
+        for (const server::Row* prize : masters["gacha_box"].where({{"box_id", boxId}})) {
+            const auto weight = static_cast<double>((*prize)["rate"]);
+            weights[masters["equip_master"].get({{"equip_id", (*prize)["object_id"]}})["rarity"]] += weight;
+            total += weight;
+        }
+
+        const auto odds = makeRef<PopupProbabilityModel>();
+        odds->setGachaInfo(gachaId);
+        for (const auto& [rarity, shown] : {std::pair{5, odds->rate5}, {4, odds->rate4}, {3, odds->rate3}}) {
+            EXPECT_NEAR(shown, 100 * weights[rarity] / total, 0.051) << "gacha " << gachaId << ", rarity " << rarity;
+        }
+    }
+}
+
+TEST_F(Gacha, OnlyAFreeDrawLeadsToTheReviewPrompt) {
+    const auto wasAsked = [] { return UserDefault::getInstance()->getBoolForKey("firstFreeGacha"); };
+    startDraw("nodeCommit1");
+    for (const char* step : {"btnSkip", "PopupResultNode/btnOk", "btnFreeGacha"}) game.tap(step);
+    EXPECT_FALSE(wasAsked());
+    for (const char* step : {"gachaDetail1/nodeCommit1/btn", "=はい", "btnSkip", "PopupResultNode/btnOk"})
+        game.tap(step);
+    game.wait(1);
+    EXPECT_TRUE(wasAsked());
+}
+
+TEST(GachaOdds, AreRoundedToATenthOfAPercent) {
+    const std::tuple<int, int, double> cases[] = {
+        {17, 100, 17}, {1, 3000, 0}, {2, 3000, 0.1}, {1, 2000, 0.1}, {0, 0, 0}};
+    for (const auto& [weight, total, percent] : cases) {
+        EXPECT_DOUBLE_EQ(PopupProbabilityModel::percentOf(weight, total), percent) << weight << " of " << total;
+    }
+}
+
+}  // namespace
+}  // namespace Scenes
