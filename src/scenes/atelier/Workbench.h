@@ -1,0 +1,24 @@
+#pragma once
+
+// What the popups that make and strengthen things share. Their scene files have the coin figures and "btnSkip", a
+// window-sized button on which the animation of the work plays.
+
+#include "framework/base/Widgets.h"
+
+namespace Scenes::Workbench {
+
+/// Sets the coin icon swaying, gives "btnSkip" its veil "effectFilter", and hides it.
+void prepare(Node* root);
+
+/// Writes the cost and the player's free coins, in red when they do not reach. Answers whether they do.
+bool showCost(Node* root, std::int64_t cost);
+
+/// Shows the animation in the middle of the veil, over the whole popup.
+void showEffect(Node* root, Node* animation);
+/// Removes the animation too, so that it cannot end after a skip.
+void hideEffect(Node* root);
+
+/// Moves each of the labels, which are anchored on their left, to the right edge of the one before.
+void lineUp(Node* root, std::initializer_list<const char*> labels);
+
+}  // namespace Scenes::Workbench
