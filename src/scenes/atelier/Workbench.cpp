@@ -22,7 +22,10 @@ void setCovered(Node* root, bool covered) {
 
 void prepare(Node* root) {
     UtilScene::playAnimationFrame(find(root, "JarashiNode"), "Scene/Common/Header/JarashiNode.csb", 0, true);
-    if (Node* skip = find(root, "btnSkip")) skip->addChild(createSceneFilter(), 0, kFilter);
+    if (Node* skip = find(root, "btnSkip")) {
+        skip->addChild(createSceneFilter());
+        skip->addChild(create<Node>(), 0, kFilter);
+    }
     setCovered(root, false);
 }
 

@@ -7,7 +7,7 @@
 
 namespace Scenes::Workbench {
 
-/// Sets the coin icon swaying, gives "btnSkip" its veil "effectFilter", and hides it.
+/// Sets the coin icon swaying, gives "btnSkip" a veil and the stage "effectFilter", and hides it.
 void prepare(Node* root);
 
 /// Writes the cost and the player's free coins, in red when they do not reach. Answers whether they do.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/base/Triad.h"
+#include "scenes/items/AtelierTool.h"
+
+namespace Scenes {
+
+struct CompletePopupModel : Model {
+    /// 0 at the last level.
+    std::int64_t getNextExp() const;
+
+    Atelier::EquipRecord before;
+    Atelier::EquipRecord after;
+};
+
+class CompletePopupView : public View<CompletePopupModel> {
+public:
+    void initView() override;
+
+    Callback<> closedCallback;
+
+private:
+    void showPiece();
+    void showFigures();
+};
+
+/// What a strengthening has brought. Set `closeCallback`, call `load` and add the node; it leaves once it has closed.
+class CompletePopupNode : public NodeTriad<CompletePopupNode, CompletePopupModel, CompletePopupView> {
+public:
+    void createModule();
+    void load(const Atelier::EquipRecord& before, const Atelier::EquipRecord& after);
+
+private:
+    void pressedClose();
+};
+
+/// Opens the details of one of the player's pieces on the running scene.
+void showEquipInfo(Id serialId);
+
+}  // namespace Scenes
