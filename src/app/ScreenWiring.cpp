@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 #include "framework/base/ScreenTable.h"
+#include "scenes/atelier/AtelierScene.h"
 #include "scenes/debug/DebugAnimSpriteStudioScene.h"
 #include "scenes/debug/DebugMenuScene.h"
 #include "scenes/debug/DebugStoryScene.h"
@@ -24,6 +25,7 @@ void wireScreens() {
     table.scenes[SceneId::HOME] = HomeScene::createScene;
     table.scenes[SceneId::QUEST] = QuestScene::createScene;
     table.scenes[SceneId::QUEST_EVENT] = QuestScene::createScene;
+    table.scenes[SceneId::ATELIER] = AtelierScene::createScene;
     table.scenes[SceneId::DOWNLOAD] = DownloadScene::createScene;
     table.scenes[SceneId::STORY] = StoryScene::createScene;
     table.scenes[SceneId::GACHA] = GachaScene::createScene;

@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 #include "net/CatListApi.h"
+#include "scenes/atelier/AtelierScene.h"
 #include "scenes/tutorial/TutorialManager.h"
 
 namespace Scenes {
@@ -68,7 +69,7 @@ void PopupCatNode::playShortStory() {
 
 void PopupCatNode::answerOrder(bool hasPresents) {
     if (hasPresents) return getView()->showOrderConfirmPopup();
-    UtilScene::getInstance()->replaceScene(SceneId::ATELIER, true);
+    AtelierScene::goTo(AtelierScene::ViewType::Present);
 }
 
 }  // namespace Scenes

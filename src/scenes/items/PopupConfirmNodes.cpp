@@ -1,6 +1,7 @@
 #include "scenes/items/PopupConfirmNodes.h"
 
 #include "framework/Prelude.h"
+#include "scenes/items/AtelierTool.h"
 
 namespace Scenes {
 namespace {
@@ -15,6 +16,22 @@ Vec2 centringShift(int count) {
 }
 
 }  // namespace
+
+ValuableClothes ValuableClothes::among(const std::vector<DataBase::EquipData>& pieces) {
+    ValuableClothes valuable;
+    bool anyRare = false;
+    bool anyTempered = false;
+    for (const auto& [kind, piece] : pieces) {
+        const bool rare = Atelier::AtelierTool::isHighRarity(kind.rarity);
+        if (!rare && !Atelier::AtelierTool::isTemperedItem(piece.exp)) continue;
+        (rare ? anyRare : anyTempered) = true;
+        valuable.serialIds.push_back(piece.serial_id);
+    }
+    if (anyRare) valuable.emphasis += "レアリティの高いノラフク";
+    if (anyRare && anyTempered) valuable.emphasis += " もしくは ";
+    if (anyTempered) valuable.emphasis += "強化されたノラフク";
+    return valuable;
+}
 
 void PopupValuablesView::initView() {
     Node* content = load("Scene/Atelier/EquipConfirmNode.csb");

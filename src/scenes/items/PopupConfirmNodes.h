@@ -6,6 +6,14 @@
 
 namespace Scenes {
 
+/// The pieces that deserve a warning, and the words for why.
+struct ValuableClothes {
+    static ValuableClothes among(const std::vector<DataBase::EquipData>& pieces);
+
+    std::vector<Id> serialIds;
+    std::string emphasis;
+};
+
 struct PopupValuablesModel : Model {
     ThumbType thumbType = ThumbType::None;
     /// Serial ids for clothes, and master ids for anything else.

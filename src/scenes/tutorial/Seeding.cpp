@@ -28,6 +28,14 @@ void setItem(Id itemId, std::int64_t count) {
     TItemDao::getInstance()->updateEntity({.item_id = itemId, .item_num = static_cast<int>(count)});
 }
 
+template <class Material>
+void setRecipeNeeds(const std::vector<Material>& materials, std::int64_t cost) {
+    for (const Material& material : materials) setItem(material.item_id, material.item_num);
+    setItem(MConstantDao::getInstance()->getFreeCoinId(), cost);
+    reloadUser();
+    HeaderManager::updateHeader();
+}
+
 void markFirstStoryRead() {
     TStoryDao::getInstance()->updateEntity(
         {.story_id = MStoryDao::getInstance()->selectByCharIdLimit1(catId()).story_id});
@@ -41,6 +49,12 @@ MMission placeOrder() {
 }
 
 }  // namespace
+
+void registFoodMaterial() {
+    const Id foodId = constant("tutorial.food_id");
+    setRecipeNeeds(MFoodMaterialDao::getInstance()->selectByFoodId(foodId),
+                   MFoodDao::getInstance()->selectById(foodId).cost);
+}
 
 void registFood() {
     TFoodDao::getInstance()->updateEntity({.food_id = constant("tutorial.food_id"), .food_num = 1});
@@ -68,11 +82,8 @@ void registQuickFinishCoins() {
 
 void registPresentMaterial() {
     const Id presentId = placeOrder().condition_filter;
-    for (const auto& material : MPresentMaterialDao::getInstance()->selectByPresentId(presentId)) {
-        setItem(material.item_id, material.item_num);
-    }
-    setItem(MConstantDao::getInstance()->getFreeCoinId(), MPresentDao::getInstance()->selectById(presentId).cost);
-    reloadUser();
+    setRecipeNeeds(MPresentMaterialDao::getInstance()->selectByPresentId(presentId),
+                   MPresentDao::getInstance()->selectById(presentId).cost);
 }
 
 void registOrderPresent() {

@@ -3,6 +3,8 @@
 /// The tutorial never asks the server, so it puts the rows that its next step needs into the player's tables itself.
 namespace Scenes::Tutorial {
 
+/// Exactly what it takes to cook the first food once.
+void registFoodMaterial();
 void registFood();
 void registGachaTicket();
 /// Unlocks the tutorial's cat.

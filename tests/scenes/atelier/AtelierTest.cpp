@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "data/player/TMission.h"
+#include "driver/Driver.h"
+#include "framework/Prelude.h"
+#include "net/EquipReinforceApi.h"
+#include "scenes/atelier/AtelierScene.h"
+#include "scenes/atelier/FoodRecipeListNode.h"
+#include "scenes/atelier/PowerUpManageNode.h"
+#include "scenes/atelier/PresentRecipeListNode.h"
+
+namespace {
+
+using namespace Scenes;
+using namespace DataBase;
+
+class AtelierTest : public testing::Test {
+protected:
+    /// The newest piece, which heads every grid.
+    static constexpr Id kCloak = 31;
+
+    static void setItem(Id itemId, int count) {
+        TItemDao::getInstance()->updateEntity({.item_id = itemId, .item_num = count});
+        UserData::getInstance()->updateUserData();
+    }
+
+    template <class Change>
+    static void changePiece(Id serialId, Change change) {
+        TEquip piece = TEquipDao::getInstance()->selectById(serialId);
+        change(piece);
+        TEquipDao::getInstance()->updateEntity(piece);
+    }
+
+    template <class Popup>
+    Popup* open() {
+        return addToScene(Popup::createNode(), ZOrder::kMenuPopup);
+    }
+
+    void chooseTheCloak() {
+        game.tap("BaseSelect/thumb0");
+        game.tap("itemDetail/btnCommit");
+    }
+
+    void expectRefusal(std::string_view reason) {
+        game.expect("AlartPopup/txtContents", reason);
+        game.tap("=OK");
+    }
+
+    bool isEnabled(std::string_view button) { return dynamic_cast<Widget&>(*game.until(button)).isEnabled(); }
+
+    drive::Driver game{{.player = drive::Player::Returning}};
+};
+
+TEST_F(AtelierTest, TheServerGivesWhatThePreviewPromised) {
+    using enum IngredientsType;
+    struct Case {
+        Id base;
+        IngredientsType type;
+        Ingredients ingredients;
+    };
+    // Serials 2, 8, 14, 22 and 26 are of the five rarities. Later cases use up what earlier ones have strengthened.
+    const Case cases[] = {
+        {2, Material, {{101, 3}}},  {2, Material, {{5001, 3}, {5002, 1}}},
+        {8, Equip, {{3}, {5}}},     {8, Equip, {{2}}},
+        {14, Equip, {{8}, {15}}},   {14, Material, {{5003, 20}}},
+        {22, Equip, {{14}}},        {26, Material, {{5002, 7}}},
+        {26, Equip, {{22}, {27}}},
+    };
+    for (const auto& [serialId, type, ingredients] : cases) {
+        const Atelier::EquipRecord base = Atelier::getEquipData(serialId);
+        const TEquip promised = Atelier::calcProvisionalEquip(base, type, ingredients).tEquip;
+        const std::int64_t purse = UserData::getInstance()->getFreeCoin() - Atelier::getNeedMoney(base, type, ingredients);
+
+        ValueVector entries;
+        for (const auto& [id, count] : ingredients) {
+            entries.push_back(type == Equip ? Value(id) : Value(ValueMap{{"item_id", id}, {"item_num", count}}));
+        }
+        bool answered = false;
+        auto* api = Network::EquipReinforceApi::getInstance();
+        api->whenCompleted(&game.scene(), [&] { answered = true; });
+        type == Equip ? api->sendApiUseEquip(serialId, entries) : api->sendApiUseMaterial(serialId, entries);
+        ASSERT_TRUE(game.runUntil([&] { return answered; })) << serialId;
+
+        const TEquip given = Atelier::getEquipData(serialId).tEquip;
+        EXPECT_EQ(std::tie(given.level, given.exp, given.atk), std::tie(promised.level, promised.exp, promised.atk));
+        EXPECT_EQ(UserData::getInstance()->getFreeCoin(), purse) << serialId;
+    }
+}
+
+TEST_F(AtelierTest, ExperienceBeyond32BitsEndsAtTheLastLevel) {
+    const auto [kind, piece, cat] =
+        Atelier::calcProvisionalEquip(Atelier::getEquipData(kCloak), IngredientsType::Material, {{5003, 10'000'000}});
+    EXPECT_EQ(piece.exp, 4'000'000'000);
+    EXPECT_EQ(piece.level, 30);
+    EXPECT_EQ(piece.atk, 3 * kind.atk);
+}
+
+TEST_F(AtelierTest, RefusedClothesSayWhy) {
+    changePiece(kCloak - 1, [](TEquip& piece) { piece.level = 30; });
+    changePiece(kCloak - 2, [](TEquip& piece) { piece.favorite = 1; });
+    TCharacter away = TCharacterDao::getInstance()->selectById(3);
+    away.quest_id = 1;
+    away.equip_body = kCloak - 3;
+    TCharacterDao::getInstance()->updateEntity(away);
+
+    open<PowerUpManageNode>();
+    game.tap("BaseSelect/thumb3");
+    game.expectNo("BaseSelect/thumb1/btn");
+    game.tap("itemDetail/btnCommit");
+    expectRefusal("オツカイ中のため");
+
+    chooseTheCloak();
+    game.tap("btnUseEquip");
+    game.tap("thumb2");
+    expectRefusal("お気に入りのノラフクのため");
+    game.tap("thumb3");
+    expectRefusal("装備中のノラがいるため");
+    auto& step = dynamic_cast<UseEquipSelectNode&>(*game.until("UseSelectEquip"));
+    for (Id serialId = 5; serialId < 14; ++serialId) step.getModel()->pushMaterialList(serialId);
+    game.tap("thumb1");
+    game.tap("thumb4");
+    expectRefusal("10着までです。");
+    game.expect("lblSelectCnt", "10 / 10着");
+
+    setItem(10001, 499);
+    game.tap("btnSelect");
+    game.expect("lblNeedCoin", "500J");
+    EXPECT_FALSE(isEnabled("Confirm/btnCommit"));
+    EXPECT_EQ(dynamic_cast<Text&>(*game.until("lblHaveCoin")).getTextColor(), Colors::kWarning);
+}
+
+TEST_F(AtelierTest, AnEleventhKindOfMaterialIsRefused) {
+    open<PowerUpManageNode>();
+    chooseTheCloak();
+    game.tap("btnUseMaterial");
+    auto& step = dynamic_cast<UseItemSelectNode&>(*game.until("MaterialSelectItem"));
+    for (const Id itemId : {102, 103, 104, 201, 202, 203, 204, 205, 206, 207}) step.getModel()->pushMaterialList(itemId);
+    game.tap("thumb0");
+    EXPECT_FALSE(isEnabled("btnAdd"));
+    game.tap("Slider");
+    expectRefusal("10種類までです。");
+    game.expect("lblCount", "0");
+}
+
+TEST_F(AtelierTest, AFoodIsListedOnceOneOfItsMaterialsHasBeenOwned) {
+    for (const Id itemId : {101, 102, 203}) TItemDao::getInstance()->deleteEntity({.item_id = itemId});
+    setItem(201, 0);
+    std::vector<Id> listed;
+    for (const Recipe& recipe : open<FoodRecipeListNode>()->getModel()->getRecipeDataList()) {
+        listed.push_back(recipe.item_id);
+    }
+    EXPECT_EQ(listed, (std::vector<Id>{2, 4, 5, 7, 8}));
+    EXPECT_FALSE(isEnabled("btnCommit"));
+}
+
+TEST_F(AtelierTest, NothingIsMadeBeyondTheHoldingLimitOrThePurse) {
+    auto* foods = open<FoodRecipeListNode>();
+    struct Case {
+        int held, coins;
+        bool allowed;
+    };
+    const int cost = MFoodDao::getInstance()->selectById(1).cost;
+    for (const auto [held, coins, allowed] : {Case{998, cost, true}, {0, cost - 1, false}, {999, cost, false}}) {
+        TFoodDao::getInstance()->updateEntity({.food_id = 1, .food_num = held});
+        setItem(10001, coins);
+        foods->getModel()->createRecipeDataList();
+        foods->getView()->makeView();
+        EXPECT_EQ(isEnabled("btnCommit"), allowed) << held;
+    }
+    game.expect("record0/lblHaveNum", "MAX");
+}
+
+TEST_F(AtelierTest, ThePresentThatWasMadeIsAnnouncedEvenWhenItsOrderHasGone) {
+    auto* orders = TMissionDao::getInstance();
+    orders->updateEntity({.mission_id = 3011, .status = MissionStatus::InProgress});
+    open<PresentRecipeListNode>();
+    game.expect("record0/lblNeedNum", "3");
+
+    for (const Id order : {3011, 3021}) orders->updateEntity({.mission_id = order, .status = MissionStatus::Completed});
+    game.tap("btnCommit");
+    game.tap("btnSkip");
+    game.expect("txtItemName", "けいとだま");
+    game.tap("=OK");
+    game.expect("lblNoItem");
+}
+
+TEST_F(AtelierTest, OpensOnThePopupAndTheFoodThatWereAskedFor) {
+    AtelierScene::goTo(AtelierScene::ViewType::Food);
+    dynamic_cast<AtelierScene&>(*UtilScene::getInstance()->getNowScene()).setTargetId(7);
+    game.expect("listMaterial/#0/lblIName", "またたび");
+    game.tap("record7/btnItem");
+    game.expect("listMaterial/#0/lblIName", "たまご");
+}
+
+}  // namespace
