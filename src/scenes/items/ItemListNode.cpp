@@ -4,6 +4,7 @@
 #include "framework/bars/HeaderLayer.h"
 #include "net/EquipFavoriteApi.h"
 #include "net/SaleApi.h"
+#include "scenes/atelier/AtelierScene.h"
 #include "scenes/tutorial/TutorialManager.h"
 
 namespace Scenes {
@@ -85,9 +86,8 @@ void ItemListNode::pressedDetail() {
 }
 
 void ItemListNode::pressedFoodMake() {
-    UtilScene* scenes = UtilScene::getInstance();
-    if (scenes->getNowSceneId() != SceneId::HOME) return closeThen(foodRecipeCallback);
-    scenes->replaceScene(SceneId::ATELIER, true);
+    if (UtilScene::getInstance()->getNowSceneId() != SceneId::HOME) return closeThen(foodRecipeCallback);
+    AtelierScene::goTo(AtelierScene::ViewType::Food);
 }
 
 void ItemListNode::sendFavoriteApi() {
@@ -103,17 +103,9 @@ void ItemListNode::pressedSale() {
 }
 
 void ItemListNode::pressedEquipSale() {
-    std::vector<Id> valuable;
-    bool anyRare = false;
-    bool anyTempered = false;
-    for (const auto& [kind, piece] : getModel()->createSelectedEquipList()) {
-        const bool rare = AtelierTool::isHighRarity(kind.rarity);
-        if (!rare && !AtelierTool::isTemperedItem(piece.exp)) continue;
-        (rare ? anyRare : anyTempered) = true;
-        valuable.push_back(piece.serial_id);
-    }
-    if (valuable.empty()) return getView()->showSaleEquipConfirmPopup();
-    getView()->showSaleEquipWarningPopup(valuable, anyRare, anyTempered);
+    const ValuableClothes valuable = ValuableClothes::among(getModel()->createSelectedEquipList());
+    if (valuable.serialIds.empty()) return getView()->showSaleEquipConfirmPopup();
+    getView()->showSaleEquipWarningPopup(valuable);
 }
 
 void ItemListNode::sendItemSaleApi() {

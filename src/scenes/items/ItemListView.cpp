@@ -6,7 +6,6 @@
 #include "framework/widgets/Lists.h"
 #include "framework/widgets/Tabs.h"
 #include "scenes/items/ItemDetailNode.h"
-#include "scenes/items/PopupConfirmNodes.h"
 #include "scenes/items/PopupGetInfoNode.h"
 #include "scenes/items/SaleNodes.h"
 #include "scenes/shop/PopupShopNode.h"
@@ -259,14 +258,9 @@ void ItemListView::showSaleItemConfirmPopup() {
     addToScene(warning, ZOrder::kMenuPopup);
 }
 
-void ItemListView::showSaleEquipWarningPopup(const std::vector<Id>& serialIds, bool highRarity, bool tempered) {
-    std::string emphasis;
-    if (highRarity) emphasis += "レアリティの高いノラフク";
-    if (highRarity && tempered) emphasis += " もしくは ";
-    if (tempered) emphasis += "強化されたノラフク";
-
+void ItemListView::showSaleEquipWarningPopup(const ValuableClothes& valuable) {
     auto* warning = PopupEquipConfirmNode::createNode();
-    warning->load(serialIds, emphasis, kReallySell);
+    warning->load(valuable.serialIds, valuable.emphasis, kReallySell);
     warning->confirmCallback = [this] { showSaleEquipConfirmPopup(); };
     owner()->addChild(warning);
 }

@@ -3,6 +3,7 @@
 #include "framework/widgets/ItemThumbNode.h"
 #include "framework/widgets/SortItemNode.h"
 #include "scenes/items/ItemListModel.h"
+#include "scenes/items/PopupConfirmNodes.h"
 
 namespace Scenes {
 
@@ -24,7 +25,7 @@ public:
     void showSaleConfirmPopup();
     void showSaleItemConfirmPopup();
     void showSaleEquipConfirmPopup();
-    void showSaleEquipWarningPopup(const std::vector<Id>& serialIds, bool highRarity, bool tempered);
+    void showSaleEquipWarningPopup(const ValuableClothes& valuable);
     void showSaleCompletePopup();
     void showGetItemPopup();
     void showConfirmFoodPopup();
