@@ -329,7 +329,8 @@ def _icons(cat_id):
     stem = f"Img/Cat/Thumb/img_cat_{cat_id}"
     yield picture(f"{stem}.png", 152, 152, _card(cat_id, "calm"), view=card)
     yield picture(f"{stem}_1.png", 152, 152, _card(cat_id, "happy", "beckon", "#ffc861"), view=card)
-    yield picture(f"{stem}_2.png", 152, 152, _card(cat_id, "amazed", "banzai", "#ffc861"), view=card)
+    tear = shape("M-27 4q-11 16 0 18q11-2 0-18z", "#8fd3f0", 2.5)
+    yield picture(f"{stem}_2.png", 152, 152, _card(cat_id, "asleep", "tilt", "#a9b8d6"), tear, view=card)
     yield picture(f"{stem}_s.png", 72, 72, _card(cat_id, "calm"), view=card)
     yield picture(f"Img/Cat/Thumb/icon_chara_{cat_id}.png", 80, 80, _badge(cat_id, 7), view=ring)
     yield picture(f"Img/Cat/Thumb/icon_equipped_{cat_id}_s.png", 44, 44, _badge(cat_id, 10), view=ring)

@@ -99,7 +99,8 @@ def _harbour():
     tower = patterned("M-24 0L-16-92H16L24 0z", MILK, line("M-30-20H30M-30-60H30", CORAL, 20), width=4)
     lighthouse = at(62, 36, glow(0, -104, 44), tower, rect(-12, -114, 24, 20, "#ffe98a"),
                     rect(-22, -96, 44, 8, SLATE, 3, stroke_width=3), shape("M-18-114L0-132L18-114z", CORAL, 4))
-    planks = patterned("M-124 34H-10L-2 56H-128z", WOOD_LIGHT, line("M-100 30v30M-76 30v30M-52 30v30M-28 30v30", WOOD, 2))
+    planks = patterned("M-124 34H-10L-2 56H-128z", WOOD_LIGHT,
+                       line("M-100 30v30M-76 30v30M-52 30v30M-28 30v30", WOOD, 2))
     return [_ground(WATER), shape("M6 46Q20 18 62 20Q110 18 122 48Q64 66 6 46z", STONE, 4), lighthouse, planks,
             _house(-74, 38, BLUE, 1.2), _boat(-8, 76, 1.05), line("M52 78q7 6 14 0q7 6 14 0", WHITE, 3),
             line("M-50-72q9-9 16 1q8-10 17-1M-8-50q7-7 12 1q6-8 13-1", WHITE)]
@@ -142,7 +143,9 @@ def _mountain(x, y, scale):
 def _is_free(x, y):
     """Whether a small thing can stand there without touching a place, the sea, the river or a road."""
     near_place = any(abs(x - px) < 165 and -120 < y - py < 165 for px, py in SPOTS)
-    return not (near_place or 790 < x < 930 or x + y > 1500 or (300 < y < 480 and 150 < x < 1000) or (y > 590 and x < 260))
+    in_water = 790 < x < 930 or x + y > 1500
+    on_road = (300 < y < 480 and 150 < x < 1000) or (y > 590 and x < 260)
+    return not (near_place or in_water or on_road)
 
 
 def _map():
@@ -155,7 +158,8 @@ def _map():
     tufts = [line(f"M{x} {y}v-9m-6 9l-2-6m14 6l2-6", "#86bd68", 3) for x, y in spots[::3]]
     flowers = [at(x + 24, y + 20, star(0, 0, 7, (WHITE, PINK, "#ffe98a")[x % 3], inner=0.65, stroke="none"),
                   fill(oval(0, 0, 2.4), HONEY)) for x, y in spots[1::4]]
-    fields = [at(x, y, patterned("M-46-20H40L52 20H-40z", colour, line("M-50-7H50M-50 7H56", darker(colour), 3), width=3))
+    fields = [at(x, y, patterned("M-46-20H40L52 20H-40z", colour,
+                                 line("M-50-7H50M-50 7H56", darker(colour), 3), width=3))
               for x, y, colour in ((330, 392, STRAW), (436, 400, LEAF_LIGHT), (740, 398, "#e8b878"))]
     roads = "".join(ROADS)
     bridges = [at(x, y, patterned("M-34-22H34V22H-34z", WOOD_LIGHT, line("M-17-24v48M0-24v48M17-24v48", WOOD, 2.5)),
@@ -168,7 +172,8 @@ def _map():
                                                        (1270, 1), (1140, 0.7), (470, 0.65))],
             shape("M-10 116Q200 92 420 116Q700 134 900 108Q1140 92 1344 120V760H-10z", gradient("#cdeaa0", "#a5d57e")),
             [fill(oval(x, y + 30, 200, 120), "#e2f3b8", 0.55) for x, y in SPOTS], tufts, flowers, fields,
-            line(SEA, "#f6e7b8", 56), clipped(rect(0, 112, WIDTH, HEIGHT), line(RIVER, "#5aa9d0", 38), line(RIVER, WATER, 30)),
+            line(SEA, "#f6e7b8", 56),
+            clipped(rect(0, 112, WIDTH, HEIGHT), line(RIVER, "#5aa9d0", 38), line(RIVER, WATER, 30)),
             path(SEA, gradient(WATER, "#56aede"), stroke=WHITE, stroke_width=8), waves, fish, _boat(1280, 556, 0.7),
             line(roads, "#d2b578", 32), line(roads, ROAD, 25), line(roads, SAND, 4, stroke_dasharray="2 16"), bridges,
             _house(520, 450, CORAL, 0.75), _house(214, 450, SLATE, 0.7), _house(1020, 400, HONEY, 0.7), woods]
@@ -215,7 +220,8 @@ def _stamps():
         yield _mark(f"Img/Quest/Status/img_stamp_{result}.png", 340, rim,
                     circle(0, 0, 39, lighter(colour, 0.85), stroke=colour, stroke_width=1.2),
                     at(0, -12, portrait(1000, mood), scale=0.3), mirrored(star(-31, -2, 4.5, colour, stroke="none")),
-                    rect(-38, 8, 76, 25, colour, 6, stroke="none"), text(0, 28, word, 20, WHITE, WHITE, stroke_width=0.7))
+                    rect(-38, 8, 76, 25, colour, 6, stroke="none"),
+                    text(0, 28, word, 20, WHITE, WHITE, stroke_width=0.7))
         yield template(f"Scene/Quest/Stamp/{scene}Node.csb", "Scene/Quest/Stamp.xml.in", result=result,
                        shine=int(result == "success"))
 
@@ -242,8 +248,8 @@ def _mission_icons():
 
     yield medal("normal", LEAF_LIGHT, shape("M-20-28Q0-36 8-26Q18-20 32-24V8Q18 12 8 6Q0-4-20 4z", CORAL, 3),
                 paw(4, -11, 0.55), tube("M-22-30V32", WOOD_LIGHT, 2))
-    yield medal("key", BLUE, at(0, 0, shape("M-4-5H36V16H28V6H22V14H14V5H-4z", GOLD, 3), circle(-18, 0, 18, GOLD, stroke_width=3),
-                                paw(-18, 1, 0.6, HONEY), rotate=40))
+    yield medal("key", BLUE, at(0, 0, shape("M-4-5H36V16H28V6H22V14H14V5H-4z", GOLD, 3),
+                                circle(-18, 0, 18, GOLD, stroke_width=3), paw(-18, 1, 0.6, HONEY), rotate=40))
     yield calendar("daily", HONEY, star(0, 10, 17, stroke_width=3))
     days = zip(("sun", "mon", "tue", "wen", "thu", "fri", "sat"), "日月火水木金土",
                (CORAL, LILAC, ORANGE, BLUE, LEAF, GOLD, SLATE))

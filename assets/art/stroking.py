@@ -98,7 +98,6 @@ def _message_row():
     yield _piece("Communication/img_notice_strip", 680, 184,
                  rect(-330, -86, 660, 172, CREAM, 24, stroke=SAND, stroke_dasharray="12 10"),
                  [at(x, y, paw(0, 0, 0.7, "#f0dfb8"), rotate=70) for x, y in ((-290, 48), (-248, 62), (-210, 44))])
-    yield _piece("Communication/img_portrait_back", 160, 160, circle(0, 0, 76, gradient(lighter(SKY), "#e6f7d4")))
 
 
 def _camera():

@@ -42,7 +42,7 @@ void PopupQuestListNode::createModule() {
     view->reopenCallback = [this, model] { showPage(model->getQuestViewType()); };
     view->backToListCallback = [this] { showPage(Page::List); };
     view->backToMemberCallback = [this] { showPage(Page::Member); };
-    view->catDetailCallback = leaveForClothes;
+    view->clothCallback = leaveForClothes;
     view->startQuestCallback = [model] { model->sendQuestStart(); };
     view->closeCallback = [this] { closePopup(); };
     model->startAnswerCallback = [this] { questStartCallback(); };

@@ -1,7 +1,5 @@
 #include "scenes/errand/PopupQuestMemberListView.h"
 
-#include <fmt/printf.h>
-
 #include "framework/Prelude.h"
 #include "framework/base/Cursol.h"
 #include "framework/widgets/ThumbManager.h"
@@ -51,8 +49,8 @@ Node* PopupQuestMemberListView::createCell(Id catId) {
     UtilScene::setVisibleNode(cell, "imgTokui", MQuestDao::getInstance()->isGoodChar(questId, catId));
     UtilScene::setVisibleNode(cell, "imgQuest", getModel()->isInQuest(catId));
     bindButton(cell, "btnSelect", {&selectMemberCallback, catId}, {.releaseTagTest = false});
-    if (!isTutorial())
-        bindButton(cell, "btnCatSkill", [this, catId] { showSkillView(catId); }, {.releaseTagTest = false});
+    if (isTutorial()) return cell;
+    bindButton(cell, "btnCatSkill", [this, catId] { showSkillView(catId); }, {.releaseTagTest = false});
     return cell;
 }
 
@@ -86,20 +84,11 @@ void PopupQuestMemberListView::updateCell(Node* cell, const MCharacter& cat) con
 void PopupQuestMemberListView::leadTutorial() const {
     Node* firstButton = find(cellAt(0), "btnSelect");
     if (getModel()->getMemberListTemp().empty()) {
-        pointAt(firstButton, kCursolName, CursolType::Top);
+        pointAt(firstButton, kCursolName, CursolType::Down);
     } else {
         stopCursol(firstButton, kCursolName);
         pointAt(find(memberPage_, "btnOk"), kCursolName, CursolType::Down);
     }
-}
-
-void PopupQuestMemberListView::showSkillView(Id catId) {
-    PopupNode* popup = createSkillPopup(catId);
-    const std::string name = MCharacterDao::getInstance()->selectById(catId).name;
-    UtilScene::setText(popup, "txtSkillTitle", fmt::sprintf(Define::Quest::QUEST_SKILL_TITLE, name));
-    UtilScene::setVisibleNode(popup, "btnCloth", true);
-    bindButton(popup, "btnCloth", {&catDetailCallback, catId});
-    owner()->addChild(popup);
 }
 
 }  // namespace Scenes

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "scenes/errand/PopupQuestConfirmListView.h"
-#include "scenes/errand/PopupQuestListModel.h"
+#include "scenes/errand/PopupQuestSkillView.h"
 
 namespace Scenes {
 
 /// The page of the set-up popup on which the team is picked from a grid of all the cats.
-class PopupQuestMemberListView : public View<PopupQuestListModel, PopupQuestConfirmListView> {
+class PopupQuestMemberListView : public PopupQuestSkillView {
 public:
     void createPopupQuestMember();
     /// Shows who is picked, and who still can be.
@@ -15,14 +14,11 @@ public:
     Callback<> backToListCallback;
     Callback<void(Id catId)> selectMemberCallback;
     Callback<> decideMemberCallback;
-    Callback<void(Id catId)> catDetailCallback;
 
 private:
     Node* createCell(Id catId);
     void updateCell(Node* cell, const DataBase::MCharacter& cat) const;
     void leadTutorial() const;
-    /// What the cat wears, with a way to change it.
-    void showSkillView(Id catId);
     Node* cellAt(std::size_t index) const;
 
     WeakRef<Node> memberPage_;

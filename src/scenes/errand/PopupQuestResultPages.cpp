@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include "data/master/MCharacter.h"
 #include "data/master/MConstant.h"
 #include "framework/Prelude.h"
 #include "framework/anim/SSEffectNode.h"
 #include "framework/bars/HeaderLayer.h"
-#include "framework/widgets/Lists.h"
 #include "framework/widgets/ThumbManager.h"
 #include "net/QuestApi.h"
 #include "platform/NoahInterface.h"
 #include "scenes/errand/PopupQuestDropNode.h"
 #include "scenes/errand/PopupQuestStatusView.h"
 #include "scenes/errand/QuestRules.h"
+#include "scenes/home/PopupCatMsgNode.h"
 #include "scenes/tutorial/TutorialManager.h"
 
 namespace Scenes {
@@ -124,18 +123,10 @@ void fillRewardList(ListView* list, const std::vector<Reward>& rewards) {
     }
 }
 
-/// The speakers take turns on the right and on the left.
-Node* getCatMsg(int index, const PopupQuestStatusModel::ReportLine& line) {
-    const bool isLeft = index % 2 == 1;
-    const std::string side = isLeft ? "Left" : "Right";
-    Node* row = UtilScene::loadCSB("Scene/Home/CatMsg/CatMsgNode.csb");
-    UtilScene::setText(row, "txtMsg", line.text);
-    UtilScene::setImg(row, "imgCat" + side, ThumbManager::getCatThumbPath(line.speaker, outcome().face));
-    UtilScene::setText(row, "txtIName" + side, DataBase::MCharacterDao::getInstance()->selectById(line.speaker).name);
-    for (const char* name : {isLeft ? "nodeMsgRight" : "nodeMsgLeft", "btnAd", "txtTime"}) {
-        UtilScene::setVisibleNode(row, name, false);
-    }
-    return row;
+void addReportCell(ListView* list, const PopupQuestStatusModel::ReportLine& line) {
+    auto* cell = create<Layout>(Size{list->getContentSize().width, kReportLineHeight});
+    cell->addChild(createCatMsgRow(list->getItems().size(), line.speaker, outcome().face, line.text));
+    list->pushBackCustomItem(cell);
 }
 
 }  // namespace
@@ -197,10 +188,7 @@ void PopupQuestStatusView::createPopupResult2() {
 void PopupQuestStatusView::createPopupReport() {
     Node* page = UtilScene::loadCSB("Scene/Quest/PopupQuestReportNode.csb");
     if (auto* list = find<ListView>(page, "listViewMsg")) {
-        for (const auto& line : getModel()->getReportData()) {
-            pushStripedRow(list, {list->getContentSize().width, kReportLineHeight},
-                           getCatMsg(list->getItemCount(), line));
-        }
+        for (const auto& line : getModel()->getReportData()) addReportCell(list, line);
     }
     bindButton(page, "btnEnd", &closeCallback);
     showPage(page, "PopupCatMsgNode", Define::Quest::REPORT);

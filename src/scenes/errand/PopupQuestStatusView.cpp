@@ -101,11 +101,14 @@ void PopupQuestStatusView::showReward() {
     });
 }
 
+std::string PopupQuestStatusView::getPopupClearFinsh() const {
+    return fmt::sprintf(QUEST_QUICK_END_FINIDH, tollCoinText(clearCost_)) +
+           fmt::sprintf(Define::Shop::AFTER_COIN, tollCoinText(coinsOwned()));
+}
+
 void PopupQuestStatusView::showPopupClearFinsh() {
     frame()->unschedule(kCountdown);
-    const std::string message = fmt::sprintf(QUEST_QUICK_END_FINIDH, tollCoinText(clearCost_)) +
-                                fmt::sprintf(Define::Shop::AFTER_COIN, tollCoinText(coinsOwned()));
-    PopupNode* popup = PopupNode::createNotice("", message);
+    PopupNode* popup = PopupNode::createNotice("", getPopupClearFinsh());
     popup->closedCallback = [this] { showQuestFinish(); };
     owner()->addChild(popup, ZOrder::kMenuPopup, "QuestQuickFinish");
 }

@@ -26,6 +26,7 @@ private:
     void updateRemaingTime();
     void updateClearCost(int cost);
     std::string getPopupClearCost() const;
+    std::string getPopupClearFinsh() const;
     void showQuestFinishComfirm();
     void showQuestRetireComfirm();
     void offerCoins();

@@ -17,6 +17,7 @@ using namespace DataBase;
 
 constexpr const char* kEventPlace = "placeNodeEvent";
 constexpr int kSlotsPerPlace = 3;
+constexpr const char* kReloadTimer = "updateView";
 constexpr float kReloadDelay = 0.3f;
 constexpr float kWatchInterval = 1;
 
@@ -111,15 +112,15 @@ void QuestView::showTeam(const QuestTeam& team) {
     watchTeam(team);
 }
 
-// It goes by the clock, which runs on in the background, and lets a request that is under way finish first.
+// It goes by the clock, which runs on in the background.
 void QuestView::watchTeam(const QuestTeam& team) {
     const std::string key = fmt::format("updateTeam{}", team.teamId);
     owner()->unschedule(key);
     if (team.isFinished()) return;
     owner()->schedule(key, kWatchInterval, [this, team, key] {
-        if (!team.isFinished() || UtilScene::isLoadingAnim()) return;
+        if (!team.isFinished()) return;
         owner()->unschedule(key);
-        reloadCallback();
+        updateView();
     });
 }
 
@@ -195,8 +196,13 @@ void QuestView::questStartAnim() {
     animation->questAnim();
 }
 
+// The errand API carries one request at a time, so the list waits for any that is under way.
 void QuestView::updateView() {
-    owner()->scheduleOnce("updateView", kReloadDelay, [this] { reloadCallback(); });
+    owner()->schedule(kReloadTimer, kReloadDelay, [this] {
+        if (UtilScene::isLoadingAnim()) return;
+        owner()->unschedule(kReloadTimer);
+        reloadCallback();
+    });
 }
 
 }  // namespace Scenes

@@ -16,6 +16,7 @@
 #include "scenes/home/PopupCatNode.h"
 #include "scenes/home/PopupLoginBonusNode.h"
 #include "scenes/items/ItemListNode.h"
+#include "scenes/mission/MissionOrderListNode.h"
 #include "scenes/shop/PresentBoxListNode.h"
 #include "scenes/title/InfomationLayer.h"
 #include "scenes/tutorial/TutorialManager.h"
@@ -89,6 +90,9 @@ void HomeView::showCatMsgPopupWindow() {
 
 void HomeView::showMissionPopupWindow() {
     if (UtilScene::isPopupNode()) return;
+    auto* list = MissionOrderListNode::createNode();
+    list->closeCallback = [this] { onMissionsClosed(); };
+    open(list);
 }
 
 void HomeView::onMissionsClosed() {

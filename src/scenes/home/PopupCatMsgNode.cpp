@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/Prelude.h"
-#include "framework/widgets/ThumbManager.h"
 #include "net/CatApi.h"
 #include "platform/TapjoyInterface.h"
 
@@ -24,7 +23,20 @@ struct Side {
 constexpr Side kRight{"nodeMsgRight", "imgCatRight", "txtINameRight", "imgBallonRight"};
 constexpr Side kLeft{"nodeMsgLeft", "imgCatLeft", "txtINameLeft", "imgBallonLeft"};
 
+const Side& sideOf(std::size_t index) { return index % 2 == 0 ? kRight : kLeft; }
+
 }  // namespace
+
+Node* createCatMsgRow(std::size_t index, Id catId, ThumbnailCat face, const std::string& text) {
+    const Side& side = sideOf(index);
+    Node* row = UtilScene::loadCSB("Scene/Home/CatMsg/CatMsgNode.csb");
+    UtilScene::setVisibleNode(row, side.node, true);
+    UtilScene::setImg(row, side.picture, ThumbManager::getCatThumbPath(catId, face));
+    UtilScene::setText(row, side.name, DataBase::MCharacterDao::getInstance()->selectById(catId).name);
+    UtilScene::setText(row, "txtMsg", text);
+    UtilScene::setVisibleNode(row, "btnAd", false);
+    return row;
+}
 
 void PopupCatMsgModel::getData() {
     auto* backyard = Network::Backyard::getInstance();
@@ -64,15 +76,10 @@ void PopupCatMsgView::initView() {
 Node* PopupCatMsgView::createRow(std::size_t index) const {
     const auto& messages = getModel()->getCatMessage();
     const Network::CatMessage& message = messages[index];
-    const Side& side = index % 2 == 0 ? kRight : kLeft;
     const bool isAd = getModel()->getIsAd() && index + 1 == messages.size();
 
-    Node* row = UtilScene::loadCSB("Scene/Home/CatMsg/CatMsgNode.csb");
-    UtilScene::setVisibleNode(row, side.node, true);
-    UtilScene::setVisibleNode(row, side.balloon, !message.isAppear);
-    UtilScene::setImg(row, side.picture, ThumbManager::getCatThumbPath(message.charId, ThumbnailCat::Plain));
-    UtilScene::setText(row, side.name, DataBase::MCharacterDao::getInstance()->selectById(message.charId).name);
-    UtilScene::setText(row, "txtMsg", message.message);
+    Node* row = createCatMsgRow(index, message.charId, ThumbnailCat::Plain, message.message);
+    UtilScene::setVisibleNode(row, sideOf(index).balloon, !message.isAppear);
     UtilScene::setText(row, "txtTime", message.dispTime);
     if (message.isAppear) UtilScene::setTextColor(row, "txtTime", Colors::kInk);
 

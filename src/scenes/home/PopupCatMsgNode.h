@@ -1,9 +1,13 @@
 #pragma once
 
 #include "framework/base/Triad.h"
+#include "framework/widgets/ThumbManager.h"
 #include "net/Backyard.h"
 
 namespace Scenes {
+
+/// One line of a conversation, without its time. The speakers take turns on the right and on the left.
+Node* createCatMsgRow(std::size_t index, Id catId, ThumbnailCat face, const std::string& text);
 
 /// What happened in the garden while the player was away, newest first.
 class PopupCatMsgModel : public Model {

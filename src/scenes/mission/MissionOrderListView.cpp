@@ -79,6 +79,11 @@ std::string orderRewardText(const MMission& order, const MissionReward& reward) 
     }
 }
 
+void showOrderReward(Node* row, const MMission& order, const MissionReward& reward) {
+    const std::string text = orderRewardText(order, reward);
+    if (!text.empty()) showText(row, "lblRewardTitle", text);
+}
+
 }  // namespace
 
 void MissionOrderListView::initView() {
@@ -153,7 +158,7 @@ Node* MissionOrderListView::createRow(const MissionRecord& record, int index) {
 
     setCondition(row, record);
     for (const MMissionReward& reward : rewards) {
-        showsOrders() ? showText(row, "lblRewardTitle", orderRewardText(master, reward)) : showReward(row, reward);
+        showsOrders() ? showOrderReward(row, master, reward) : showReward(row, reward);
     }
     setCommitButton(row, record);
     bindButton(row, "btnCommit", {&commitCallback, index}, {.releaseTagTest = false});

@@ -1,0 +1,49 @@
+#include "scenes/errand/QuestRules.h"
+
+#include <gtest/gtest.h>
+
+namespace Scenes::QuestRules {
+namespace {
+
+TEST(QuestRules, PricesTheTimeLeftInStepsOfTenMinutes) {
+    const struct {
+        std::int64_t duration, remaining;
+        int cost;
+    } cases[] = {{3600, 3541, 30}, {3600, 3000, 25}, {3600, 1510, 15}, {3600, 601, 10},
+                 {3600, 59, 5},    {3600, 0, 0},     {3600, -5, 0},    {59, 30, 30}};
+    for (const auto& test : cases) {
+        DataBase::MQuest quest;
+        quest.cost = 30;
+        quest.duration = test.duration;
+        EXPECT_EQ(quickFinishCost(quest, test.remaining), test.cost) << test.remaining << " of " << test.duration;
+    }
+}
+
+TEST(QuestRules, MotivationRisesAsFailureGrowsUnlikely) {
+    DataBase::MQuest quest;
+    quest.rate = 1000;
+    quest.rate_fail_min = 100;
+    quest.rate_fail_max = 700;
+    const std::pair<int, int> cases[] = {{0, 1}, {66, 1}, {67, 2}, {983, 2}, {984, 3}, {5000, 3}};
+    for (const auto& [power, expected] : cases) EXPECT_EQ(motivation(quest, power, 1), expected) << power;
+
+    // The single-precision 0.85 is a little more than that, so 20 rounds up to 18.
+    quest.rate = 18;
+    EXPECT_EQ(motivation(quest, 20, 0.85f), 3);
+}
+
+TEST(QuestRules, SkillsShortenAnErrandDownToNothing) {
+    EXPECT_EQ(clockText(shortenedDuration(3600, 25)), "45:00");
+    EXPECT_EQ(clockText(shortenedDuration(7259, 0)), "120:59");
+    EXPECT_EQ(clockText(shortenedDuration(3600, 180)), "00:00");
+}
+
+TEST(QuestRules, SharesOutTheExtraPieces) {
+    EXPECT_EQ(bonusShares(5, {3, 7}, 10), (std::vector{2, 3}));
+    EXPECT_EQ(bonusShares(0, {3, 7}, 10), (std::vector{0, 0}));
+    EXPECT_EQ(bonusShares(6, {1, 4}, 5), (std::vector{0, 0})) << "no reward is all bonus and more";
+    EXPECT_EQ(bonusShares(3, {200}, 0), (std::vector{0}));
+}
+
+}  // namespace
+}  // namespace Scenes::QuestRules
