@@ -162,4 +162,5 @@ def _title():
 def assets(content):
     for pictures in (_props, _gacha, _atelier, _title):
         yield from pictures()
-    yield sprite("loading/caption", 220, 44, text(0, 9, "よみこみちゅう", 26, WHITE, INK), density=2)
+    yield sprite("loading/card", 260, 280, rect(-126, -136, 252, 272, CREAM, r=40),
+                 text(0, 67, "よみこみちゅう", 26), density=2)

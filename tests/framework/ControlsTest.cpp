@@ -58,6 +58,7 @@ TEST_F(Controls, TheSortSelectorStoresAnOrderForEachKindAndReportsEveryClosing) 
     game.tap("btnSortItem5");
     game.expect("lblSortName", "お気に入り");
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("sortE"), 4);
+    EXPECT_EQ(static_cast<int>(selector->getSelectedSortTypeEquip()), 4);
     selector->closeSortItem();
     game.wait(1);
     EXPECT_EQ(takeHeard(), "closed");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/UserData.h"
 #include "driver/Driver.h"
 #include "framework/figure/CutinLayer.h"
 #include "framework/figure/StandCharaNode.h"
@@ -62,6 +63,20 @@ TEST_F(FigureTest, ACutinShowsItsCastAndEndsOnceAfterItHasOpened) {
         game.expectNo("CutinLayer");
         EXPECT_EQ(ends, 1);
     }
+}
+
+TEST_F(FigureTest, ACutinGreetsThePlayerByNameAndAnEventsLeadsToItsErrands) {
+    CutinLayer* visit = addToScene(CutinLayer::createLayer());
+    visit->setup(Id{101});
+    game.expect("txtMsg", CommonData::UserData::getInstance()->getUserName() + "、来たよー！");
+    visit->endCutin();
+
+    CutinLayer* event = addToScene(CutinLayer::createLayer());
+    event->setName("CutinLayer");
+    event->onCutinEnd = [] { ADD_FAILURE() << "the next button leaves without closing"; };
+    event->setup(1, CutInType::Event);
+    game.tap("CutinLayer/btnNext");
+    game.untilScene(SceneId::QUEST_EVENT);
 }
 
 TEST_F(FigureTest, CutinsGoByTheTimeOfDay) {

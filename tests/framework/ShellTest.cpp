@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "framework/Prelude.h"
+#include "framework/bars/HeaderLayer.h"
 #include "framework/bars/MenuBarLayer.h"
 #include "framework/base/ScreenTable.h"
 #include "net/StoredKeys.h"
@@ -83,6 +84,52 @@ TEST_F(Shell, OneButtonActsAtATimeAndPausesAfterItsTap) {
     game.tap(b);
     game.tap(a);
     EXPECT_EQ(heard, "aba");
+}
+
+TEST_F(Shell, WithoutTheReleaseTagTestAReleaseActsAlthoughItsPressWasIgnored) {
+    const Vec2 a{300, 300}, b{600, 300};
+    addButton("a", a);
+    ButtonTouchHandler::attach(addButton("b", b), [this] { heard += "b"; }, {.releaseTagTest = false});
+
+    fingers->touchBegan(0, a);
+    fingers->touchBegan(1, b);
+    fingers->touchEnded(0, a);
+    fingers->touchEnded(1, b);
+    EXPECT_EQ(heard, "ab");
+}
+
+TEST_F(Shell, BackKeyPausesAfterAPressAndWaitsForBlockingAnimations) {
+    UtilScene::getRunningScene()->backKeyCallback = [this] { heard += "back"; };
+    for (int presses = 0; presses < 2; ++presses) {
+        fingers->key(Key::Back, KeyPhase::Pressed);
+        fingers->key(Key::Back, KeyPhase::Released);
+        game.wait(0.15f);
+    }
+    EXPECT_EQ(heard, "back");
+
+    game.scene().addChild(create<Node>(), 0, "CutinLayer");
+    game.back();
+    EXPECT_EQ(heard, "back");
+    game.scene().removeChildByName("CutinLayer");
+    game.back();
+    EXPECT_EQ(heard, "backback");
+}
+
+TEST_F(Shell, TapsLeaveTwoTracesAtMostAndNoneWhileTheEffectIsOff) {
+    const Node* first = find(&game.scene(), "tapTraceNode1");
+    const Node* second = find(&game.scene(), "tapTraceNode2");
+    for (const float x : {300.0f, 400.0f, 500.0f}) {
+        fingers->touchBegan(0, {x, 300});
+        fingers->touchEnded(0, {x, 300});
+    }
+    EXPECT_TRUE(first->isVisible() && second->isVisible());
+    EXPECT_EQ(std::pair(first->getPositionX(), second->getPositionX()), std::pair(500.0f, 400.0f));
+    game.expectNo("tapTraceNode1");
+
+    UtilScene::useDefaultTapEffect(false);
+    game.tap(addButton("a", {300, 300})->getPosition());
+    EXPECT_EQ(heard, "a");
+    EXPECT_FALSE(first->isVisible());
 }
 
 TEST_F(Shell, BackKeyClosesTheTopPopupButNotDuringARequestOrTheTutorial) {
@@ -216,6 +263,20 @@ TEST_F(Shell, SideMenuOpensScenesShowsItsBadgeAndSteersTheTutorial) {
     EXPECT_THROW(game.tap("btnClothes"), std::runtime_error);
     game.tap("btnAtelier");
     EXPECT_EQ(util->getNowSceneId(), SceneId::ATELIER);
+}
+
+TEST_F(Shell, HeaderButtonsBuiltDuringTheTutorialStayDeadWhenUnlocked) {
+    ScreenTable::getInstance()->createUserInfo = [this] {
+        heard += "info";
+        return create<Node>();
+    };
+    game.tap("btnUserInfo");
+    UserData::getInstance()->setTutorialCheckPoint(2);
+    go(SceneId::QUEST, false);
+    EXPECT_FALSE(find<Button>(&game.scene(), "btnUserInfo")->isEnabled());
+    HeaderManager::unlock();
+    game.tap("btnUserInfo");
+    EXPECT_EQ(heard, "info");
 }
 
 TEST_F(Shell, RewardsReadByTheirKind) {

@@ -4,6 +4,7 @@
 #include "engine/services/UserDefault.h"
 #include "framework/popup/PopupInitNaviNode.h"
 #include "framework/popup/PopupWebLayer.h"
+#include "server/LocalServer.h"
 
 namespace Scenes {
 namespace {
@@ -30,6 +31,45 @@ TEST_F(AtHome, AWebPopupKeepsItsPageWhenTheBackKeyComesTooEarly) {
     game.wait(2);
     game.expectNo("nodeWeb");
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(AtHome, AWebPopupShowsItsTitleAndDropsItsPageBeforeItCloses) {
+    const WeakRef<PopupWebLayer> layer = addToScene(PopupWebLayer::createLayer());
+    const std::string url = siteUrl("/web/legal.html");
+    layer->setup(url, "利用規約");
+    game.expect("txtTitle", "利用規約");
+    game.expectNo("lblMessage");
+    game.wait(0.1f);
+
+    ASSERT_TRUE(probe(layer, url));
+    layer->getPopup()->closePopupByBackKey();
+    EXPECT_FALSE(probe(layer, url));
+    game.wait(0.5f);
+    EXPECT_FALSE(layer);
+}
+
+TEST_F(AtHome, AMaintenanceAnswerRaisesAPageThatOnlyOkLeaves) {
+    game.server().setMaintenance(true);
+    UtilScene::getInstance()->replaceScene(SceneId::GACHA, true);
+    game.expectRequest("maintenance/maintenance.html");
+    game.wait(1.5f);
+    game.back();
+    game.wait(1.5f);
+    game.expect("nodeWeb");
+    game.tap("=OK");
+    game.untilScene(SceneId::TITLE);
+}
+
+TEST_F(AtHome, AGuideWithoutPicturesTellsItsOwnerAndStaysEmpty) {
+    int reports = 0;
+    PopupInitNaviNode* guide = openGuide(0);
+    guide->pressedCloseCallback = [&] { ++reports; };
+    guide->getModel()->naviType = static_cast<NaviType>(99);  // Not sooner, or the server would refuse it.
+    game.wait(1);
+    EXPECT_EQ(reports, 1);
+    game.expect("PopupInitNavi");
+    game.expectNo("onePageNode");
+    game.expectNo("multhPageNode");
 }
 
 TEST_F(AtHome, EveryGuideHasPagesAndTheArrowsFollowThem) {

@@ -1,8 +1,8 @@
 #include "framework/popup/PopupInitNaviNode.h"
-#include "framework/widgets/Lists.h"
 
 #include "engine/services/FileUtils.h"
 #include "framework/popup/PopupNode.h"
+#include "framework/widgets/Lists.h"
 #include "net/InitNaviApi.h"
 #include "net/StoredKeys.h"
 

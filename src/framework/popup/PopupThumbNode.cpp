@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kPictureScale = 1.3f;
 constexpr float kTextDrop = Define::ItemThumb::SIZES[ThumbSize::Large].height + 10;
+constexpr float kGlitterScale = 1.5f;
 constexpr float kShineScale = 2;
 constexpr Color kRayColor{249, 184, 65};
 
@@ -74,7 +75,11 @@ void PopupThumbView::showTexts(float top) {
 }
 
 void PopupThumbView::showShine1Effect() {
-    if (Node* place = probe(owner(), "itemNode")) place->addChild(SSEffectNode::createGlitter());
+    Node* place = probe(owner(), "itemNode");
+    if (!place) return;
+    Node* glitter = SSEffectNode::createGlitter();
+    glitter->setScale(kGlitterScale);
+    place->addChild(glitter);
 }
 
 void PopupThumbView::showShine2Effect() {

@@ -31,14 +31,16 @@ Kind kindOf(Sort sort) {
 
 }  // namespace
 
-int SortItemModel::getSortType() const {
+int SortItemModel::getSortType() {
     const int stored = UserDefault::getInstance()->getIntegerForKey(kindOf(sort).key);
-    return stored >= 0 && stored < getSortTypeCount() ? stored : 0;
+    order_ = stored >= 0 && stored < getSortTypeCount() ? stored : 0;
+    return order_;
 }
 
 void SortItemModel::setSortType(int order) {
     UserDefault::getInstance()->setIntegerForKey(kindOf(sort).key, order);
     UserDefault::getInstance()->flush();
+    order_ = order;
 }
 
 int SortItemModel::getSortTypeCount() const { return static_cast<int>(kindOf(sort).labels.size()); }
