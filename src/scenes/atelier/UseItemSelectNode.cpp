@@ -49,7 +49,7 @@ void UseItemSelectView::createItemDetailView(int index) {
     const DataBase::MItem material = getModel()->getItemDataByIndex(index).first;
     setVisible("lblNoSelectItem", false);
     setVisible("nodeDetail", true);
-    setText("lblName", material.name);
+    UtilScene::setText(widget("nodeDetail"), "lblName", material.name);  // The grid's thumbnails have one too.
     setText("lblInfo", material.description);
     setText("lblHaveNum", countText(owned()));
     if (Node* place = widget("nodeItem")) {
