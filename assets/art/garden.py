@@ -25,6 +25,7 @@ SKIES = {
     NIGHT: ("#141a46", "#283678", "#5660a6"),
 }
 CLOUDS = {NOON: (WHITE, "#d9eefb"), EVENING: ("#ffd9c2", "#f2a39b"), NIGHT: ("#59649f", "#434e8b")}
+MOUNTAINS = {NOON: ("#9cc3e4", "#cde8ea"), EVENING: ("#a58cf0", "#f0c0f0"), NIGHT: ("#7f93c9", "#b4c8e0")}
 LAMP = "#ffe08a"
 GRASS = "#5fa353"
 BLOSSOM = "#ffc9d4"
@@ -84,7 +85,7 @@ def tulip(x, y, colour, scale=1, lean=0):
 VILLAGE = ((520, 243, CORAL), (556, 250, SLATE), (742, 252, ORANGE), (778, 244, SLATE), (812, 252, CORAL))
 
 
-def _distance():
+def _distance(time):
     chance = random.Random(3)
     cottages = (at(x, y, rect(-13, -14, 26, 18, MILK), path("M-18-13l8-12h20l8 12z", lighter(roof, 0.2)),
                    rect(-4, -9, 8, 7, SAND)) for x, y, roof in VILLAGE)
@@ -92,7 +93,7 @@ def _distance():
              for x in range(400, WIDTH + 30, 27))
     return flat(
         path("M380 260Q520 170 600 196T760 200Q850 170 905 128q22-12 44 0Q1030 190 1140 214T1334 190V330H380z",
-             gradient("#9cc3e4", "#cde8ea")),
+             gradient(*MOUNTAINS[time])),
         path("M876 149l29-21q22-12 44 0l31 22-20 8-14-8-18 13-17-13-16 7z", "#f6fbff"),
         path("M380 232Q500 214 620 252Q760 212 900 250T1334 226V340H380z", gradient("#b4dfa6", "#a2d69c")),
         cottages, woods)
@@ -165,7 +166,7 @@ def _house():
 def _cherry_tree():
     chance = random.Random(5)
     crown = ((1098, 176, 44), (1150, 130, 54), (1226, 104, 60), (1310, 110, 66), (1166, 196, 46), (1246, 180, 60),
-             (1326, 196, 52), (1062, 204, 26), (1114, 214, 28))
+             (1326, 196, 52), (1062, 204, 26), (1114, 214, 28), (1190, 152, 36))
     blossoms = (bloom(x + r * 0.62 * math.cos(turn), y + r * 0.62 * math.sin(turn), chance.choice((WHITE, "#ff9fb4")),
                       chance.uniform(0.5, 0.85), "#ffe9a8")
                 for x, y, r in crown for turn in (chance.uniform(0, 1.4) + 2.1 * n for n in range(3)))
@@ -235,7 +236,7 @@ def garden(time):
     """Everything but the sky and the fields."""
     hedge = [bush(500, 368, 0.8, LEAF, BLUE), bush(770, 360, 0.6, LEAF_LIGHT, WHITE), bush(1010, 362, 0.62, LEAF, CORAL),
              bush(1322, 400, 0.8, LEAF_LIGHT, STRAW)]
-    scenery = [_distance(), _lawn(), _fence(), line("M450 168Q756 208 1062 152", width=2), _paper_lanterns(False),
+    scenery = [_distance(time), _lawn(), _fence(), line("M450 168Q756 208 1062 152", width=2), _paper_lanterns(False),
                _cherry_tree(), hedge, _house(), _stone_lantern("#7d7462"), _playthings(), _flower_beds()]
     return [lit(time, scenery), time != NOON and [_pools_of_light(time, scenery), _lamplight(time)]]
 

@@ -34,7 +34,6 @@ constexpr float kLeavingSeconds = 1.1f;
 constexpr float kFarthestScale = 0.2f;
 constexpr float kNearestScale = 0.8f;
 constexpr float kCatLift = 100;
-/// How far a tall or a flat dish is moved, as a share of its height.
 
 bool isTutorial() { return UserData::getInstance()->isTutorial(); }
 

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "desktop/InputTranslator.h"
+#include "driver/Driver.h"
+#include "engine/graphics/Image.h"
+#include "engine/services/FileUtils.h"
+#include "framework/Prelude.h"
+#include "scenes/home/CameraManager.h"
+
+using namespace Scenes;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The mean difference of a channel between a photo and the screen's pixels from (left, top) on.
+int difference(const Image& photo, const Image& screen, int left, int top) {
+    constexpr int kStep = 5;
+    int sum = 0;
+    int count = 0;
+    for (int y = 0; y < photo.height; y += kStep) {
+        for (int x = 0; x < photo.width; x += kStep, count += 3) {
+            const Color a = photo.at(x, y);
+            const Color b = screen.at(left + x, top + y);
+            sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        }
+    }
+    return sum / count;
+}
+
+struct Camera : testing::Test {
+    void open(std::string_view choice) {
+        game.runUntil([] { return !UtilScene::isPopupNode(); });
+        game.tap("btnCamera");
+        game.tap(choice);
+        game.wait(1);
+    }
+
+    Image saveToAlbum() {
+        game.tap("btnHd");
+        game.expect("=保存しました。");
+        game.tap("=OK");
+        game.tap("SnsNode/btnClose");
+        const fs::path file = fs::directory_iterator(profile / "phone/album")->path();
+        const Image photo = Image::decode(FileUtils::getInstance()->read(file.string()).value()).value();
+        fs::remove(file);
+        return photo;
+    }
+
+    drive::Driver game{{.player = drive::Player::Returning}};
+    const fs::path profile = FileUtils::getInstance()->getWritablePath();
+};
+
+}  // namespace
+
+TEST_F(Camera, PhotosShowTheGardenAsItIsPannedAndZoomed) {
+    constexpr int kAlike = 14;
+    const Image unzoomed = game.screenshot();
+    desktop::pinch({667, 375}, 2);
+    open("=全体");
+    const Image inView = game.screenshot();
+    game.tap({667, 375});
+    const Image whole = saveToAlbum();
+    ASSERT_EQ(std::pair(whole.width, whole.height), std::pair(1334, 750));
+    EXPECT_LT(difference(whole, inView, 0, 0), kAlike);
+    EXPECT_GT(difference(whole, unzoomed, 0, 0), 2 * kAlike);
+
+    // Outside the frame a finger pans; inside it moves the frame, as far as the window's corner.
+    open("=一部");
+    game.drag({100, 600}, {300, 500});
+    game.drag({667, 375}, {20, 20});
+    const Image panned = game.screenshot();
+    game.tap("btnShutter");
+    const Image part = saveToAlbum();
+    ASSERT_EQ(std::pair(part.width, part.height), std::pair(640, 360));
+    EXPECT_LT(difference(part, panned, 0, 750 - 360), kAlike);
+    EXPECT_GT(difference(part, inView, 0, 750 - 360), kAlike);
+}
+
+TEST_F(Camera, APhotoThatCannotBeWrittenIsNotShared) {
+    fs::create_directory(profile / Define::Home::SCREENSHOT_IMAGE_NAME_ALL);
+    open("=全体");
+    game.tap({667, 375});
+    game.expect("=保存に失敗しました。");
+    game.tap("=OK");
+    game.wait(2);
+    game.expectNo("SnsNode");
+    game.expect("nodeMenu");
+}
+
+TEST_F(Camera, TellsOfAFailedSaveAndOfAFacebookPost) {
+    open("=全体");
+    game.tap({667, 375});
+    game.until("SnsNode");
+    find<CameraManager>(&game.scene(), "cameraManager")->showPostComfirm(CameraManager::PostType::Facebook);
+    game.tap("SnsConfirmNode/btnOk");
+    game.expect("=Facebookに投稿しました。");
+    game.tap("=OK");
+
+    fs::remove(profile / Define::Home::SCREENSHOT_IMAGE_NAME_ALL);
+    game.tap("btnHd");
+    game.expect("=保存に失敗しました。");
+}
+
+TEST_F(Camera, AnEmptyLineEndsTheMessage) {
+    open("=全体");
+    game.tap({667, 375});
+    game.tap("btnTxt");
+    game.type("にゃあ\n");
+    game.expectNo("editBox");
+    EXPECT_EQ(find<Text>(&game.scene(), "txtNow")->getString(), "にゃあ");
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "driver/Driver.h"
+#include "framework/Prelude.h"
+#include "net/HomeApi.h"
+#include "scenes/home/CatManager.h"
+#include "scenes/home/GrowInfoLayer.h"
+#include "scenes/home/HomeModel.h"
+#include "server/LocalServer.h"
+
+using namespace Scenes;
+using DataBase::TimeType;
+
+namespace {
+
+ValueMap freeCoinsOn(int day) {
+    return {{"day", day}, {"object_type", 1}, {"object_id", 10001}, {"object_num", 100 * day}};
+}
+
+struct Home : testing::Test {
+    void enterWithBonus(int day, const ValueVector& rewards) {
+        Network::HomeApi::getInstance()->setLoginBonus({{"day", day}, {"rewards", rewards}});
+        game.goTo(SceneId::HOME);
+    }
+
+    drive::Driver game{{.player = drive::Player::Returning}};
+};
+
+}  // namespace
+
+TEST(TimeOfDay, ChangesAtSixSixteenAndNineteen) {
+    const std::pair<const char*, TimeType> cases[] = {
+        {"5:59:59", TimeType::Night},    {"6:00:00", TimeType::Noon},     {"15:59:59", TimeType::Noon},
+        {"16:00:00", TimeType::Evening}, {"18:59:59", TimeType::Evening}, {"19:00:00", TimeType::Night}};
+    for (const auto& [clockTime, expected] : cases) {
+        EXPECT_EQ(timeTypeAt(UtilTool::convertUnixTimehhmmss(clockTime)), expected) << clockTime;
+    }
+}
+
+TEST(GrowBalloon, ShowsHowMuchOfThePeriodHasPassed) {
+    const struct {
+        int period, remaining, percent;
+    } cases[] = {{3600, 900, 75}, {3600, 0, 100}, {600, 900, 0}, {0, 5, 0}, {0, -5, 100}};
+    for (const auto& each : cases) {
+        GrowInfoModel model;
+        model.grow.period = each.period;
+        model.remainingTime = each.remaining;
+        EXPECT_EQ(model.getElapsedPercent(), each.percent) << each.remaining << " of " << each.period;
+    }
+}
+
+TEST_F(Home, PassesOverAStampCardWithoutARewardForToday) {
+    const std::pair<int, ValueVector> cases[] = {{1, {}}, {0, {freeCoinsOn(1)}}, {2, {freeCoinsOn(1)}}};
+    for (const auto& [day, rewards] : cases) {
+        enterWithBonus(day, rewards);
+        game.expect("chkSetting");
+        EXPECT_TRUE(Network::HomeApi::getInstance()->getLoginBonus().empty());
+    }
+}
+
+TEST_F(Home, ReadsTheStampCardInTheOrderOfItsDays) {
+    const ValueVector shuffled{freeCoinsOn(2), freeCoinsOn(3), freeCoinsOn(1)};
+    enterWithBonus(1, shuffled);
+    game.expect("txtCatMsg", "100Jをプレゼント！\n明日はじゃらし200J");
+    game.expect("txtItemNum", "200J");
+
+    enterWithBonus(3, shuffled);
+    game.expect("loginBonusNode2/imgStamp");
+    game.expectNo("txtItemNum");
+}
+
+TEST_F(Home, GivesEachOfTheCatsThatComeTogetherItsOwnSlot) {
+    game.server().arrange("empty-garden");
+    for (int cat = 1; cat <= 8; ++cat) {
+        game.server().arrange(fmt::format("cat {}", cat));
+        game.server().arrange(fmt::format("visit {} 40", cat));
+    }
+    for (int field = 2; field <= 4; ++field) game.server().arrange(fmt::format("field {}", field));
+    game.restart();
+    game.login();
+    game.wait(2);
+    ASSERT_TRUE(CatManager::getInstance()->getCatInfoList().empty());
+    game.skip(40);
+    game.wait(3);
+    for (int slot = 1; slot <= 8; ++slot) {
+        EXPECT_EQ(find(&game.scene(), fmt::format("nodeHomeCat{}", slot))->getChildrenCount(), 1U) << slot;
+    }
+    game.shot("full-garden");
+}
+
+TEST_F(Home, LetsCatsComeAfterAFailedReportOfAnAppearance) {
+    game.server().arrange("visit 3 3");
+    game.server().spoilNext("garden/character", "drop");
+    game.goTo(SceneId::HOME);
+    game.expect("txtTitle", UtilScene::kErrorTitle);
+    EXPECT_FALSE(CatManager::getInstance()->getIsApi());
+    game.tap("btnCenter");
+    game.untilScene(SceneId::TITLE);
+    game.login();
+    game.expect("sSCatNode3");
+}
+
+TEST_F(Home, ShowsFoodThatLastsNoTimeAsGone) {
+    game.expect("txtFoodTime", "29:");
+    DataBase::MFood food = CatManager::getInstance()->getMFood();
+    food.use_start_at = food.use_start_st = UtilTool::getTimestampSeconds();
+    CatManager::getInstance()->setFood(food);
+    game.expectNo("nodeFeeding");
+    EXPECT_EQ(CatManager::getInstance()->getMFood().food_id, 0);
+}
