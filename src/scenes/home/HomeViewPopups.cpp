@@ -2,7 +2,6 @@
 
 #include "data/player/TMission.h"
 #include "framework/Prelude.h"
-#include "scenes/mission/MissionOrderListNode.h"
 #include "framework/bars/HeaderLayer.h"
 #include "framework/bars/MenuBarLayer.h"
 #include "framework/base/ScreenTable.h"
