@@ -10,7 +10,6 @@
 namespace Scenes {
 
 using Atelier::AtelierTool;
-using Network::SaleApi;
 using Mode = ItemListModel::Mode;
 
 void ItemListNode::createModule() {
@@ -28,7 +27,7 @@ void ItemListNode::createModule() {
     view->detailCallback = [this] { pressedDetail(); };
     view->saleCallback = [this] { pressedSale(); };
     view->equipSaleCallback = [this] { pressedEquipSale(); };
-    view->sellItemCallback = [this] { sendItemSaleApi(); };
+    view->sellItemCallback = [this] { sellSelectedItem(); };
     view->sellEquipsCallback = [this] { sendEquipSaleApi(); };
     view->feedCallback = [this] { getModel()->gardenFood(); };
     getModel()->gardenFoodCallback = [this] {
@@ -108,32 +107,34 @@ void ItemListNode::pressedEquipSale() {
     getView()->showSaleEquipWarningPopup(valuable);
 }
 
-void ItemListNode::sendItemSaleApi() {
-    const std::string id = std::to_string(getModel()->getSelectedItem().id);
+void ItemListNode::sellSelectedItem() {
+    const ItemSummary item = getModel()->getSelectedItem();
     const int count = getModel()->saleItemCount;
-    auto* api = SaleApi::getInstance();
-    api->whenCompleted(this, [this] { finishSale(); });
-    if (getModel()->itemType == ItemType::Present) {
-        api->sendApi(SaleApi::SaleType::Present, {Value(ValueMap{{"present_id", id}, {"present_num", count}})});
-    } else {
-        api->sendApi(SaleApi::SaleType::Item, {Value(ValueMap{{"item_id", id}, {"item_num", count}})});
-    }
+    item.type == ItemType::Present ? sendPresentSaleApi(item.id, count) : sendMaterialSaleApi(item.id, count);
+}
+
+void ItemListNode::sendMaterialSaleApi(Id itemId, int count) {
+    sendSale(SaleType::Item, {Value(ValueMap{{"item_id", std::to_string(itemId)}, {"item_num", count}})});
+}
+
+void ItemListNode::sendPresentSaleApi(Id presentId, int count) {
+    sendSale(SaleType::Present, {Value(ValueMap{{"present_id", std::to_string(presentId)}, {"present_num", count}})});
 }
 
 void ItemListNode::sendEquipSaleApi() {
     ValueVector serialIds;
     for (const Id serialId : getModel()->getSaleSerialIdList()) serialIds.emplace_back(std::to_string(serialId));
-    auto* api = SaleApi::getInstance();
-    api->whenCompleted(this, [this] {
-        getModel()->clearSaleSerialIdList();
-        finishSale();
-    });
-    api->sendApi(SaleApi::SaleType::Equip, serialIds);
+    sendSale(SaleType::Equip, serialIds);
 }
 
-void ItemListNode::finishSale() {
-    HeaderManager::updateHeader();
-    getView()->showSaleCompletePopup();
+void ItemListNode::sendSale(SaleType type, const ValueVector& goods) {
+    auto* api = Network::SaleApi::getInstance();
+    api->whenCompleted(this, [this, type] {
+        HeaderManager::updateHeader();
+        if (type == SaleType::Equip) getModel()->clearSaleSerialIdList();
+        getView()->showSaleCompletePopup();
+    });
+    api->sendApi(type, goods);
 }
 
 }  // namespace Scenes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SaleApi.h"
 #include "scenes/items/ItemListView.h"
 
 namespace Scenes {
@@ -21,6 +22,8 @@ public:
     Callback<void(const DataBase::MFood&)> useFoodCallback;
 
 private:
+    using SaleType = Network::SaleApi::SaleType;
+
     void reloadData();
     void changeViewType();
     void changeTab(ItemType type);
@@ -33,9 +36,11 @@ private:
 
     void pressedSale();
     void pressedEquipSale();
-    void sendItemSaleApi();
+    void sellSelectedItem();
+    void sendMaterialSaleApi(Id itemId, int count);
+    void sendPresentSaleApi(Id presentId, int count);
     void sendEquipSaleApi();
-    void finishSale();
+    void sendSale(SaleType type, const ValueVector& goods);
 };
 
 }  // namespace Scenes
