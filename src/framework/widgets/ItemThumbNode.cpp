@@ -149,7 +149,11 @@ void ItemThumbView::showUnderText(const std::string& text, Color color) {
 }
 
 void ItemThumbView::setUnderTextColor(Color color) {
-    if (auto* label = probe<TextWidget>(root(), "lblUnderText")) label->setTextColor(color);
+    auto* label = probe<TextWidget>(root(), "lblUnderText");
+    if (!label) return;
+    label->setTextColor(color);
+    // Ink inside an ink outline would be a blot.
+    label->enableOutline(color == Colors::kInk ? kWhite : Colors::kInk, label->getStyle().outlineSize);
 }
 
 void ItemThumbView::showGlayoutFilter(bool grey) {
