@@ -46,8 +46,12 @@ void showText(Node* row, std::string_view name, const std::string& text) {
     UtilScene::setText(show(row, name), name, text);
 }
 
-void showThumbnail(Node* row, std::string_view name, ObjectType type, Id id) {
-    UtilScene::addChildNode(show(row, name), name, ThumbManager::getItemThumbNode(type, id, ThumbSize::Medium));
+/// It takes the place of any earlier picture, which would show through.
+void showPicture(Node* row, std::string_view name, Node* picture) {
+    Node* holder = find(show(row, name), name);
+    if (!holder) return;
+    holder->removeAllChildren();
+    holder->addChild(picture);
 }
 
 std::string iconOf(const MMission& mission) {
@@ -64,7 +68,7 @@ void showReward(Node* row, const MissionReward& reward) {
         UtilScene::setImg(show(row, "nodeClear"), "imgUnlockReward", reward.unlockImage());
         UtilScene::setImg(row, "img", kKeyMissionIcon);
     } else {
-        showThumbnail(row, "nodeItem2", reward.type, reward.id);
+        showPicture(row, "nodeItem2", reward.createPicture());
         showText(row, "lblRewardCount", reward.text());
     }
 }
@@ -178,7 +182,9 @@ void MissionOrderListView::setCondition(Node* row, const MissionRecord& record) 
 
     const bool isPictured = type == Item || type == Food || type == CraftPresent || type == GivePresent;
     if (isPictured && master.condition_filter != 0) {
-        showThumbnail(row, "nodeItem1", getObjectTypeFromConditionType(type), master.condition_filter);
+        const ObjectType target = getObjectTypeFromConditionType(type);
+        showPicture(row, "nodeItem1",
+                    ThumbManager::getItemThumbNode(target, master.condition_filter, ThumbSize::Medium));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "framework/Prelude.h"
 #include "framework/popup/PopupThumbNode.h"
 #include "framework/popup/RewardListPopup.h"
-#include "framework/widgets/ThumbManager.h"
 
 namespace Scenes {
 namespace {
@@ -14,13 +13,6 @@ using Network::MissionApi;
 
 bool leadsToNewMission(const ValueMap& reward) {
     return DataBase::MMissionDao::getInstance()->isNeedMissionId(UtilTool::getInt64(reward, "mission_id"));
-}
-
-Node* pictureOf(const MissionReward& reward) {
-    if (!reward.isUnlock()) return ThumbManager::getItemThumbNode(reward.type, reward.id, ThumbSize::Medium);
-    Node* picture = create<Sprite>(reward.unlockImage());
-    picture->setName("imgUnlockReward");
-    return picture;
 }
 
 }  // namespace
@@ -32,7 +24,7 @@ void MissionOrderRewardView::showRewardListPopup() {
     for (const ValueMap& entry : rewards) {
         const MissionReward reward(static_cast<Define::ObjectType>(UtilTool::getInt(entry, "object_type", -1)),
                                    UtilTool::getInt64(entry, "object_id"), UtilTool::getInt64(entry, "object_num"));
-        received.lines.push_back({pictureOf(reward), reward.text()});
+        received.lines.push_back({reward.createPicture(), reward.text()});
     }
     PopupNode* popup = createRewardListPopup(received);
     owner()->addChild(popup);

@@ -5,6 +5,7 @@
 #include "data/master/MGrow.h"
 #include "data/master/MQuest.h"
 #include "framework/Prelude.h"
+#include "framework/widgets/ThumbManager.h"
 
 namespace Scenes {
 
@@ -14,6 +15,14 @@ using namespace Define::MissionOrder;
 std::string MissionReward::unlockImage(std::string_view size) const {
     if (type == ObjectType::Grow) return fmt::format("Img/Thumb/{}/grow/{}.png", size, id);
     return fmt::format("Img/Thumb/{}/quest/{}-{}.png", size, MQuestDao::getInstance()->selectById(id).area_id, id);
+}
+
+Node* MissionReward::createPicture() const {
+    if (type == ObjectType::Story) return create<Sprite>("Img/MissionOrder/icon_story.png");
+    if (!isUnlock()) return ThumbManager::getItemThumbNode(type, id, ThumbSize::Medium);
+    Node* picture = create<Sprite>(unlockImage());
+    picture->setName("imgUnlockReward");
+    return picture;
 }
 
 std::string MissionReward::text() const {

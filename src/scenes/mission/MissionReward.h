@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/master/MMission.h"
+#include "engine/scene/Node.h"
 
 namespace Scenes {
 
@@ -20,6 +21,7 @@ struct MissionReward {
     bool isUnlock() const { return type == Define::ObjectType::Quest || type == Define::ObjectType::Grow; }
     /// The picture of what it opens, in the size "s" or "l".
     std::string unlockImage(std::string_view size = "s") const;
+    engine::Node* createPicture() const;
     /// "にぼし×3", "収穫元 おさかな池 解放"
     std::string text() const;
 
