@@ -1,6 +1,8 @@
 #include "app/Wiring.h"
 #include "framework/base/ScreenTable.h"
 #include "scenes/atelier/AtelierScene.h"
+#include "scenes/cat/CatDetailScene.h"
+#include "scenes/cat/CatListTopScene.h"
 #include "scenes/debug/DebugAnimSpriteStudioScene.h"
 #include "scenes/debug/DebugMenuScene.h"
 #include "scenes/debug/DebugStoryScene.h"
@@ -27,6 +29,8 @@ void wireScreens() {
     table.scenes[SceneId::QUEST_EVENT] = QuestScene::createScene;
     table.scenes[SceneId::ATELIER] = AtelierScene::createScene;
     table.scenes[SceneId::DOWNLOAD] = DownloadScene::createScene;
+    table.scenes[SceneId::CAT_LIST_TOP] = CatListTopScene::createScene;
+    table.scenes[SceneId::CAT_DETAIL] = CatDetailScene::createScene;
     table.scenes[SceneId::STORY] = StoryScene::createScene;
     table.scenes[SceneId::GACHA] = GachaScene::createScene;
     table.createShop = [] { return PopupShopNode::createWith(PopupShopNode::DispType::All); };

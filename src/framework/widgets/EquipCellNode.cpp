@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "framework/popup/PopupNode.h"
 #include "framework/widgets/ThumbManager.h"
 
 namespace Scenes {
@@ -49,6 +50,23 @@ void EquipCellNode::showEquipInfo(Id equipId) {
 void EquipCellNode::showNoneEquipInfo(Define::EquipType part) {
     getModel()->equipType = part;
     getView()->showEquipInfo();
+}
+
+PopupNode* createSkillPopup(Id catId) {
+    using Define::EquipType;
+    const auto cat = DataBase::TCharacterDao::getInstance()->selectById(catId);
+    const std::pair<EquipType, Id> worn[] = {
+        {EquipType::Hand, cat.equip_weapon}, {EquipType::Head, cat.equip_head}, {EquipType::Body, cat.equip_body}};
+
+    Node* content = UtilScene::loadCSB("Scene/Quest/PopupQuestSkillNode.csb");
+    for (const auto& [part, serial] : worn) {
+        auto* cell = EquipCellNode::createNode();
+        serial == 0 ? cell->showNoneEquipInfo(part) : cell->showEquipUserInfo(serial);
+        UtilScene::addChildNode(content, fmt::format("nodeSkill{}", static_cast<int>(part)), cell);
+    }
+    PopupNode* popup = PopupNode::createNode();
+    popup->addContent(content, PopupType::Middle, true, "ノラフク確認");
+    return popup;
 }
 
 }  // namespace Scenes

@@ -26,4 +26,7 @@ public:
     void showNoneEquipInfo(Define::EquipType part);
 };
 
+/// The popup with the three pieces that a cat wears.
+PopupNode* createSkillPopup(Id catId);
+
 }  // namespace Scenes

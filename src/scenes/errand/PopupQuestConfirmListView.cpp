@@ -116,23 +116,6 @@ void PopupQuestConfirmListView::showRewards(const MQuest& quest, Callback<> back
     });
 }
 
-PopupNode* PopupQuestConfirmListView::createSkillPopup(Id catId) {
-    using Define::EquipType;
-    const TCharacter cat = TCharacterDao::getInstance()->selectById(catId);
-    const std::pair<EquipType, Id> worn[] = {
-        {EquipType::Hand, cat.equip_weapon}, {EquipType::Head, cat.equip_head}, {EquipType::Body, cat.equip_body}};
-
-    Node* content = UtilScene::loadCSB("Scene/Quest/PopupQuestSkillNode.csb");
-    for (const auto& [part, serial] : worn) {
-        auto* cell = EquipCellNode::createNode();
-        serial == 0 ? cell->showNoneEquipInfo(part) : cell->showEquipUserInfo(serial);
-        UtilScene::addChildNode(content, fmt::format("nodeSkill{}", static_cast<int>(part)), cell);
-    }
-    PopupNode* popup = PopupNode::createNode();
-    popup->addContent(content, PopupType::Middle, true, "ノラフク確認");
-    return popup;
-}
-
 void PopupQuestConfirmListView::setStars(Node* parent, std::int64_t rank) {
     forEachNumbered(parent, "imgStar", [rank](Node* star, int number) {
         UtilScene::setImg(star, fmt::format("Img/Quest/Status/img_star_{}.png", number <= rank ? "on" : "off"));

@@ -21,8 +21,6 @@ protected:
     Node* createContents(const DataBase::MQuest& quest, const std::vector<Id>& cats, int motivation);
     void showRewards(const DataBase::MQuest& quest, Callback<> back);
 
-    /// The popup with the three pieces that a cat wears.
-    static PopupNode* createSkillPopup(Id catId);
     static void setStars(Node* parent, std::int64_t rank);
     static std::string areaName(Id areaId);
 

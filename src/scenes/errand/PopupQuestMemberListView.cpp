@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 #include "framework/base/Cursol.h"
+#include "framework/widgets/EquipCellNode.h"
 #include "framework/widgets/ThumbManager.h"
 
 namespace Scenes {

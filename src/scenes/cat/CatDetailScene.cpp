@@ -1,0 +1,148 @@
+#include "scenes/cat/CatDetailScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/Prelude.h"
+#include "scenes/cat/CatDetailAlbumNode.h"
+#include "scenes/cat/CatDetailHitoHukuNode.h"
+#include "scenes/cat/CatDetailNoraHukuNode.h"
+#include "scenes/cat/CatDetailProfNode.h"
+#include "scenes/cat/CatDetailStillNode.h"
+#include "scenes/tutorial/TutorialManager.h"
+
+namespace Scenes {
+
+using namespace DataBase;
+
+namespace {
+
+constexpr float kStripItemWidth = 90.3f;
+constexpr int kStripItemsInView = 8;
+constexpr float kCurrentIconScale = 1.15f;
+
+Node* createTab(DetailType tab) {
+    switch (tab) {
+        case DetailType::Profile: return CatDetailProfNode::createNode();
+        case DetailType::Costume: return CatDetailHitoHukuNode::createNode();
+        case DetailType::Equip: return CatDetailNoraHukuNode::createNode();
+        case DetailType::Album: return CatDetailAlbumNode::createNode();
+        case DetailType::Still: return CatDetailStillNode::createNode();
+    }
+    return nullptr;
+}
+
+bool canChoose(Id charId, DetailType tab) {
+    return isNavigator(charId) ? tab == DetailType::Profile : isIntroduced(charId);
+}
+
+Layout* createStripItem(Id charId, float height, bool choosable) {
+    auto* item = create<Layout>(Size{kStripItemWidth, height});
+    item->setTouchEnabled(true);
+    auto* icon = create<ImageView>(fmt::format("Img/Cat/Thumb/icon_chara_{}.png", charId));
+    icon->setPosition(item->getContentSize().at(kAnchorCenter));
+    if (charId == currentCatId()) icon->setScale(kCurrentIconScale);
+    if (!choosable) icon->setColor(StandCharaNode::kGray);
+    item->addChild(icon, 0, "charIcon");
+    return item;
+}
+
+void goBack() { UtilScene::getInstance()->backPreScene(); }
+
+}  // namespace
+
+void CatDetailModel::initModel() {
+    cat_ = currentCatData();
+    stories_ = TStoryDao::getInstance()->getUserStoryList(currentCatId(), StoryType::Main);
+}
+
+void CatDetailView::setupViewInfo() {
+    csbName = "Scene/CatList/CatDetailScene.csb";
+    bgmName = Sound::BGM_CAT_GALLERY;
+    showHeaderFlag = false;
+}
+
+void CatDetailView::initView() {
+    BaseView::initView();
+    const DetailType shown = CatListApi::getInstance()->getDetailType();
+    showTab(shown);
+    showStrip(shown);
+    setCharaInfo();
+}
+
+void CatDetailView::setCharaInfo() {
+    // A tab may have a "txtName" of its own.
+    UtilScene::setText(widget("nodeCharMenu"), "txtName", getModel()->getCharData().first.name);
+}
+
+void CatDetailView::initBtn() {
+    bind("btnHome", &homeCallback);
+    if (UserData::getInstance()->isTutorial()) return;
+    bind("btnBack", &backCallback);
+    for (const auto& [name, tab] : kDetailButtons) bind(name, {&selectTabCallback, tab});
+}
+
+void CatDetailView::showTab(DetailType shown) {
+    UtilScene::addChildNode(root(), "nodeBase", createTab(shown));
+    if (shown == DetailType::Still) {
+        for (const char* name : {"nodeCharMenu", "nodeMenu", "bgZukan"}) setVisible(name, false);
+    }
+    for (const auto& [name, tab] : kDetailButtons) {
+        auto* button = widget<Button>(name);
+        const bool closed = tab != DetailType::Profile && isNavigator(currentCatId());
+        if (closed || tab == shown) setEnabled(name, false, false);
+        if (!closed || !button) continue;
+        keepTabPlain(button);
+        button->setColor(StandCharaNode::kGray);
+    }
+}
+
+void CatDetailView::showStrip(DetailType shown) {
+    strip_ = widget<ListView>("listViewChar");
+    if (!strip_) return;
+    const std::vector<CharData> cats = TCharacterDao::getInstance()->getCatListCharData();
+    int current = 0;
+    for (const auto& [cat, owned] : cats) {
+        if (cat.char_id == currentCatId()) current = strip_->getItemCount();
+        strip_->pushBackCustomItem(
+            createStripItem(cat.char_id, strip_->getContentSize().height, canChoose(cat.char_id, shown)));
+    }
+    if (current >= kStripItemsInView) strip_->jumpToItem(current, {1, 0});
+    strip_->onItemSelected(whileAlive([this, cats, shown](int index) {
+        Sound::SoundManager::getInstance()->playSE(Sound::SE_TAP);
+        const Id charId = cats[index].first.char_id;
+        if (canChoose(charId, shown) && charId != currentCatId()) selectCatCallback(charId);
+    }));
+    showArrow("btnLeft", 1);
+    showArrow("btnRight", -1);
+}
+
+void CatDetailView::showArrow(std::string_view name, int step) {
+    Node* arrow = widget(name);
+    showLooping(arrow, strip_->getItemCount() > kStripItemsInView, kArrowButtonFile);
+    bindButton(arrow, "btn", whileAlive([this, step] { scrollStrip(step); }));
+}
+
+void CatDetailView::scrollStrip(int step) {
+    const int first = static_cast<int>(std::lround(-strip_->getInnerContainerPosition().x / kStripItemWidth));
+    strip_->scrollToItem(std::clamp(first + step, 0, strip_->getItemCount() - kStripItemsInView), {0, 0});
+}
+
+void CatDetailScene::createModule() {
+    CatDetailView* view = getView();
+    view->homeCallback = [] { UtilScene::getInstance()->replaceScene(SceneId::HOME, true); };
+    view->backCallback = goBack;
+    view->selectTabCallback = showDetailTab;
+    view->selectCatCallback = [](Id charId) {
+        CatListApi::getInstance()->setCharId(charId);
+        showDetailTab(CatListApi::getInstance()->getDetailType());
+    };
+    TutorialManager::enterScene(this, false);
+    backKeyCallback = [this] {
+        closePopupOr([] {
+            if (!UserData::getInstance()->isTutorial()) goBack();
+        });
+    };
+}
+
+}  // namespace Scenes

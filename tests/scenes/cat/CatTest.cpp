@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "data/UserData.h"
+#include "data/player/TCostume.h"
+#include "data/player/TEquip.h"
+#include "driver/Driver.h"
+#include "framework/anim/SSCatNode.h"
+#include "net/PlatformUtils.h"
+#include "scenes/cat/CatDetailProfNode.h"
+#include "scenes/cat/CatListTopScene.h"
+#include "server/LocalServer.h"
+
+namespace {
+
+using namespace Scenes;
+using namespace DataBase;
+
+class CatTest : public testing::Test {
+protected:
+    void open(Id charId, DetailType tab) {
+        CatListApi::getInstance()->setCharId(charId);
+        showDetailTab(tab);
+        game.wait(1);
+        game.untilScene(SceneId::CAT_DETAIL);
+    }
+
+    template <class T>
+    T& shown(std::string_view path) {
+        return dynamic_cast<T&>(*game.until(path));
+    }
+
+    bool isEnabled(std::string_view path) { return shown<Widget>(path).isEnabled(); }
+
+    std::string pictureOn(std::string_view catPath, std::string_view cell) {
+        return shown<SSCatNode>(catPath).getView()->getPlayer()->getTexture(cell)->getPath();
+    }
+
+    static TCharacter cat(Id charId) { return TCharacterDao::getInstance()->selectById(charId); }
+
+    drive::Driver game{{.player = drive::Player::Returning}};
+};
+
+TEST_F(CatTest, ACatWearsItsNewClothesAndCostumeInTheGardenAlsoAfterARestart) {
+    open(1, DetailType::Equip);
+    game.tap("btnRemove");
+    game.expectRequest("char/equip", {{"char_id", "1"}, {"equips", "[]"}});
+    game.expectNo("nodeBody/btn");
+
+    // A second tap takes a piece off again.
+    game.tap("ItemThumbNode0/btn");
+    game.tap("ItemThumbNode0/btn");
+    EXPECT_FALSE(isEnabled("btnOk"));
+    for (const char* cell : {"ItemThumbNode3/btn", "ItemThumbNode4/btn", "ItemThumbNode5/btn"}) game.tap(cell);
+    game.expect("itemDetail/lblName", "ほしのステッキ");
+    EXPECT_EQ(cat(1).equip_head, 0);
+    const auto outfitOf = [this](std::string_view path) {
+        return std::array{pictureOn(path, "eq_head"), pictureOn(path, "eq_body"), pictureOn(path, "eq_hand")};
+    };
+    const auto outfit = outfitOf("sSCatNode");
+    for (const std::string& picture : outfit) EXPECT_NE(picture.find("Anim/equip/"), std::string::npos);
+    game.tap("btnOk");
+    game.expect("nodeHat/btn");
+    EXPECT_FALSE(isEnabled("btnOk"));
+
+    game.tap("btnWear");
+    game.tap("CatDetailHitohukuCellNode1/btnClick");
+    game.tap("btnOk");
+    game.expectRequest("char/costume", {{"char_id", "1"}, {"costume_id", "12"}});
+    game.tap("btnHome");
+    EXPECT_EQ(outfitOf("sSCatNode1"), outfit);
+
+    game.restart();
+    game.login();
+    EXPECT_EQ(outfitOf("sSCatNode1"), outfit);
+    EXPECT_EQ(cat(1).costume_id, 12);
+}
+
+TEST_F(CatTest, ThePreviousCostumeCanBeChosenAgain) {
+    open(1, DetailType::Costume);
+    game.tap("CatDetailHitohukuCellNode1/btnClick");
+    game.tap("btnOk");
+    EXPECT_FALSE(isEnabled("btnOk"));
+    game.tap("btnDefault");
+    game.tap("btnOk");
+    game.expectRequest("char/costume", {{"costume_id", "11"}});
+}
+
+TEST_F(CatTest, EachArrowTapMovesTheStripByOneCat) {
+    for (Id charId = 9; charId < 20; ++charId) {
+        MCharacter extra;
+        extra.char_id = charId;
+        MCharacterDao::getInstance()->updateEntity(extra);
+    }
+    game.allowMissing("icon_chara_");
+    open(1, DetailType::Profile);
+    const auto expectFirstAfter = [this](const char* arrow, int first) {
+        game.tap(arrow);
+        game.wait(0.3f);
+        EXPECT_NEAR(shown<ListView>("listViewChar").getInnerContainerPosition().x, -90.3 * first, 0.1);
+    };
+    constexpr int kLast = 12;
+    for (int first = 1; first <= kLast + 1; ++first) expectFirstAfter("btnLeft/btn", std::min(first, kLast));
+    for (int first = kLast - 1; first >= -1; --first) expectFirstAfter("btnRight/btn", std::max(first, 0));
+}
+
+TEST_F(CatTest, TabsCopeWithNoLevelNoCostumeAndNoSound) {
+    constexpr Id kStranger = 8;
+    Network::PlatformUtils::getInstance()->setVolumeVoice(0);
+    open(kStranger, DetailType::Profile);
+    EXPECT_EQ(shown<LoadingBar>("loadingBarGoro").getPercent(), 0);
+    game.tap("btnVoice");
+    game.expect("txtContents", "ミュート");
+
+    open(kStranger, DetailType::Costume);
+    game.expectNo("CatDetailHitohukuCellNode0");
+    EXPECT_FALSE(isEnabled("btnOk"));
+    EXPECT_FALSE(isEnabled("btnDefault"));
+}
+
+TEST_F(CatTest, TheGalleryDoesNothingBeforeItsRingStands) {
+    const RefPtr<CatListTopScene> gallery = CatListTopScene::createScene();
+    gallery->sendApi();
+    gallery->getView()->setCharaInfo();
+    gallery->getView()->autoRotate(1);
+    game.wait(0.1f);
+    EXPECT_FALSE(probe(gallery, "circleNode"));
+}
+
+}  // namespace
