@@ -70,10 +70,7 @@ void CatDetailView::initView() {
     setCharaInfo();
 }
 
-void CatDetailView::setCharaInfo() {
-    // A tab may have a "txtName" of its own.
-    UtilScene::setText(widget("nodeCharMenu"), "txtName", getModel()->getCharData().first.name);
-}
+void CatDetailView::setCharaInfo() { UtilScene::setText(charMenu(), "txtName", getModel()->getCharData().first.name); }
 
 void CatDetailView::initBtn() {
     bind("btnHome", &homeCallback);
@@ -98,7 +95,7 @@ void CatDetailView::showTab(DetailType shown) {
 }
 
 void CatDetailView::showStrip(DetailType shown) {
-    strip_ = widget<ListView>("listViewChar");
+    strip_ = find<ListView>(charMenu(), "listViewChar");
     if (!strip_) return;
     const std::vector<CharData> cats = TCharacterDao::getInstance()->getCatListCharData();
     int current = 0;

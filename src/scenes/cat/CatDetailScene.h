@@ -36,6 +36,8 @@ private:
     void showStrip(DetailType shown);
     void showArrow(std::string_view name, int step);
     void scrollStrip(int step);
+    /// Holds the name and the strip. Some tabs have widgets of the same names.
+    Node* charMenu() const { return widget("nodeCharMenu"); }
 
     WeakRef<ListView> strip_;
 };

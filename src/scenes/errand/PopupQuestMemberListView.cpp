@@ -2,7 +2,6 @@
 
 #include "framework/Prelude.h"
 #include "framework/base/Cursol.h"
-#include "framework/widgets/EquipCellNode.h"
 #include "framework/widgets/ThumbManager.h"
 
 namespace Scenes {

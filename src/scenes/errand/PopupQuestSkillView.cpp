@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "framework/Prelude.h"
+#include "framework/widgets/EquipCellNode.h"
 
 namespace Scenes {
 

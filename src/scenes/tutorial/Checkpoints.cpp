@@ -132,7 +132,7 @@ std::map<int, Checkpoint> makeCheckpoints() {
                     disable(scene, {"btnProbability", "btnHome"})},
           .after = {point(node / "btnEquip", kCursolName, Down), save, registStory, registEquip}}},
         // Entered the cat's clothes.
-        {15, {.front = {disable(node, clothesButtons), disable(scene, {"btnHome", "btnGacha"})}}},
+        {15, {.front = {disable(node, clothesButtons), disable(node, {"btnGacha"}), disable(scene, {"btnHome"})}}},
         // Dressed it.
         {16,
          {.front = {remove(node, "tutorialOkCursol"), disable(node, clothesButtons), disable(node, {"btnOk"})},
