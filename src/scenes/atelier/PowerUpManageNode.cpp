@@ -37,7 +37,7 @@ void PowerUpManageNode::createModule() {
     createBaseSelectNode();
     equipSelect_ = createIngredientSelectNode<UseEquipSelectNode>("UseSelectEquip");
     itemSelect_ = createIngredientSelectNode<UseItemSelectNode>("MaterialSelectItem");
-    createConfirmNode();
+    createPowerUpManageNode();
 
     popupName = "PowerUpPopup";
     PopupNode* popup = PopupNode::createNode();
@@ -46,7 +46,8 @@ void PowerUpManageNode::createModule() {
     addChild(popup, 0, popupName);
 
     changeView(NodeState::BaseSelect);
-    if (!UserData::getInstance()->isTutorial()) showGuideOnce(NaviType::PowerUp, UtilScene::getInstance()->getNowScene());
+    if (!UserData::getInstance()->isTutorial())
+        showGuideOnce(NaviType::PowerUp, UtilScene::getInstance()->getNowScene());
 }
 
 void PowerUpManageNode::createBaseSelectNode() {
@@ -58,7 +59,7 @@ void PowerUpManageNode::createBaseSelectNode() {
     baseSelect_->backCallback = [this] { pressedBack(); };
 }
 
-void PowerUpManageNode::createConfirmNode() {
+void PowerUpManageNode::createPowerUpManageNode() {
     confirm_ = addStep<SelectConfirmNode>("Confirm");
     confirm_->baseSelectCallback = [this] { changeView(NodeState::BaseSelect); };
     confirm_->materialSelectCallback = [this] { changeView(NodeState::IngredientSelect); };

@@ -22,7 +22,7 @@ private:
     void createBaseSelectNode();
     template <class Step>
     Step* createIngredientSelectNode(const char* name);
-    void createConfirmNode();
+    void createPowerUpManageNode();
 
     void changeView(NodeState state);
     void showOnly(const Node* step);

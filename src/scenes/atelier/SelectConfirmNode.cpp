@@ -30,6 +30,10 @@ void SelectConfirmNode::pressedChangeUseIngredientsType(IngredientsType type) {
     if (!getModel()->isSelectedIngredientsItem() || type == getModel()->useIngredientsType) {
         return changeUseIngredientsType(type);
     }
+    showChangeUseMaterialTypePopup(type);
+}
+
+void SelectConfirmNode::showChangeUseMaterialTypePopup(IngredientsType type) {
     confirm("材料種類を変更すると、\n選択した材料が初期化されます。\nよろしいですか？", whileAlive([this, type] {
                 changeUseIngredientsType(type);
                 getModel()->cleanModel();

@@ -16,6 +16,7 @@ public:
 
 private:
     void pressedChangeUseIngredientsType(IngredientsType type);
+    void showChangeUseMaterialTypePopup(IngredientsType type);
     void changeUseIngredientsType(IngredientsType type);
 
     void pressedCommit();

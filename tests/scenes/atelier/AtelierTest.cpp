@@ -60,16 +60,17 @@ TEST_F(AtelierTest, TheServerGivesWhatThePreviewPromised) {
     };
     // Serials 2, 8, 14, 22 and 26 are of the five rarities. Later cases use up what earlier ones have strengthened.
     const Case cases[] = {
-        {2, Material, {{101, 3}}},  {2, Material, {{5001, 3}, {5002, 1}}},
-        {8, Equip, {{3}, {5}}},     {8, Equip, {{2}}},
-        {14, Equip, {{8}, {15}}},   {14, Material, {{5003, 20}}},
-        {22, Equip, {{14}}},        {26, Material, {{5002, 7}}},
+        {2, Material, {{101, 3}}}, {2, Material, {{5001, 3}, {5002, 1}}},
+        {8, Equip, {{3}, {5}}},    {8, Equip, {{2}}},
+        {14, Equip, {{8}, {15}}},  {14, Material, {{5003, 20}}},
+        {22, Equip, {{14}}},       {26, Material, {{5002, 7}}},
         {26, Equip, {{22}, {27}}},
     };
     for (const auto& [serialId, type, ingredients] : cases) {
         const Atelier::EquipRecord base = Atelier::getEquipData(serialId);
         const TEquip promised = Atelier::calcProvisionalEquip(base, type, ingredients).tEquip;
-        const std::int64_t purse = UserData::getInstance()->getFreeCoin() - Atelier::getNeedMoney(base, type, ingredients);
+        const std::int64_t purse =
+            UserData::getInstance()->getFreeCoin() - Atelier::getNeedMoney(base, type, ingredients);
 
         ValueVector entries;
         for (const auto& [id, count] : ingredients) {
@@ -134,7 +135,8 @@ TEST_F(AtelierTest, AnEleventhKindOfMaterialIsRefused) {
     chooseTheCloak();
     game.tap("btnUseMaterial");
     auto& step = dynamic_cast<UseItemSelectNode&>(*game.until("MaterialSelectItem"));
-    for (const Id itemId : {102, 103, 104, 201, 202, 203, 204, 205, 206, 207}) step.getModel()->pushMaterialList(itemId);
+    for (const Id itemId : {102, 103, 104, 201, 202, 203, 204, 205, 206, 207})
+        step.getModel()->pushMaterialList(itemId);
     game.tap("thumb0");
     EXPECT_FALSE(isEnabled("btnAdd"));
     game.tap("Slider");
@@ -190,6 +192,27 @@ TEST_F(AtelierTest, OpensOnThePopupAndTheFoodThatWereAskedFor) {
     game.expect("listMaterial/#0/lblIName", "またたび");
     game.tap("record7/btnItem");
     game.expect("listMaterial/#0/lblIName", "たまご");
+}
+
+TEST_F(AtelierTest, TheTutorialAffordsExactlyOneCooking) {
+    constexpr int kHarvested = 2;
+    UserData::getInstance()->setTutorialCheckPoint(kHarvested);
+    game.goTo(SceneId::ATELIER);
+    game.expectNo("btnEvent");
+    for (const char* button : {"btnAll", "btnFood", "btnAll"}) game.tap(button);
+    game.expectNo("record1");
+    game.expect("lblHaveCoin", "20J");
+    EXPECT_FALSE(isEnabled("btnClose"));
+
+    game.tap("btnCommit");
+    game.tap("btnSkip");
+    game.expectNo("imgSkip");
+    game.until("txtItemName");
+    game.tap("=OK");
+    game.expect("tutorialCloseCursol");
+    EXPECT_FALSE(isEnabled("btnCommit"));
+    for (const char* button : {"btnClose", "btnAll"}) game.tap(button);
+    game.expect("tutorialDCursolHome");
 }
 
 }  // namespace
