@@ -7,6 +7,8 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/loader/SceneFile.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
+#include "net/StoredKeys.h"
 #include "platform/ShopManager.h"
 #include "scenes/title/DownloadScene.h"
 #include "server/LocalServer.h"
@@ -27,7 +29,6 @@ void typeTakeOverId(Driver& game, const std::string& id) {
     game.tap("btnTakeover");
     game.tap("btnId");
     game.type(id);
-    game.shot("title/take-over");
     game.tap("btnRegister");
 }
 
@@ -37,22 +38,28 @@ TEST(Title, MovesAnAccountToAnotherDeviceAndTellsTheFirst) {
     const server::Credentials account = shared.createReturningPlayer();
     const drive::TemporaryFolder firstProfile;
     const drive::Options firstDevice{.launch = {.profile = firstProfile.path, .server = shared.url()}};
+    std::string issued;
     {
         Driver first(firstDevice);
         drive::saveAccount(account);
-        typeTakeOverId(first, account.transferId);
+        drive::markEverythingRead();
+        first.login();
+        for (const char* button : {"btnAnimation", "btnMenu", "btnOption", "btnId", "=OK"}) first.tap(button);
+        issued = UserDefault::getInstance()->getStringForKey(Network::kTransferIdKey);
+        first.goTo(SceneId::TITLE);
+        typeTakeOverId(first, issued);
         first.expect("txtContents", "同じ端末へ");
     }
     {
         Driver second({.launch = {.server = shared.url()}});
-        typeTakeOverId(second, "NOSUCHID");
+        typeTakeOverId(second, account.transferId);  // The one that the new id has replaced.
         second.tap("=はい");
         second.expect("txtContents", "引き継ぎIDが無効です。");
         second.tap("=OK");
 
-        typeTakeOverId(second, " " + account.transferId);
+        typeTakeOverId(second, " " + issued);
         second.wait(1);
-        second.shot("title/take-over-question");
+        second.shot("title/take-over");
         second.tap("=はい");
         second.expect("txtContents", "想い出を引き継ぎました。");
         second.tap("=OK");

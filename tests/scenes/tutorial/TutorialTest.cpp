@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "data/UserData.h"
+#include "data/master/MConstant.h"
+#include "data/player/TEquip.h"
+#include "data/player/TItem.h"
+#include "data/player/TMission.h"
+#include "data/player/TPresent.h"
+#include "driver/Driver.h"
+#include "framework/base/Owners.h"
+#include "framework/base/ScreenTable.h"
+#include "net/CatListApi.h"
+#include "scenes/tutorial/Seeding.h"
+#include "server/LocalServer.h"
+
+namespace {
+
+using namespace Scenes;
+using namespace DataBase;
+
+int checkPoint() { return CommonData::UserData::getInstance()->getTutorialCheckPoint(); }
+
+Id constant(const char* key) { return MConstantDao::getInstance()->getInt64Value(key); }
+
+class TutorialTest : public testing::Test {
+protected:
+    void resumeAt(int saved) {
+        game.until("TaptoStartNode");
+        // Bare, so that what the tables hold there is the resumption's doing alone.
+        for (const SceneId id : {SceneId::CAT_DETAIL, SceneId::ATELIER}) {
+            ScreenTable::getInstance()->scenes[id] = [] { return engine::create<BaseScene>(); };
+        }
+        game.server().arrange("tutorial " + std::to_string(saved));
+        game.tap("btnStart");
+    }
+
+    drive::Driver game{{.player = drive::Player::Returning, .stayOnTitle = true}};
+};
+
+TEST_F(TutorialTest, ResumesInTheGardenAtTheNextCheckpoint) {
+    for (const int saved : {11, 25}) {
+        resumeAt(saved);
+        game.untilScene(SceneId::HOME);
+        game.expect("navi");
+        EXPECT_EQ(checkPoint(), saved + 1);
+        game.goTo(SceneId::TITLE);
+    }
+}
+
+TEST_F(TutorialTest, ResumesAfterTheGachaWithItsPrizeInHand) {
+    resumeAt(14);
+    game.untilScene(SceneId::CAT_DETAIL);
+    EXPECT_EQ(Network::CatListApi::getInstance()->getDetailType(), Network::CatListApi::DetailType::Equip);
+    EXPECT_EQ(TEquipDao::getInstance()->selectById(1).equip_id, constant("tutorial.gacha.equip_id"));
+}
+
+TEST_F(TutorialTest, ResumesAfterTheErrandAndGivesExactlyWhatThePresentTakes) {
+    resumeAt(22);
+    game.untilScene(SceneId::ATELIER);
+    Tutorial::registPresentMaterial();
+
+    const Id present = MMissionDao::getInstance()->selectById(constant("tutorial.mission_id")).condition_filter;
+    const auto materials = MPresentMaterialDao::getInstance()->selectByPresentId(present);
+    ASSERT_FALSE(materials.empty());
+    for (const auto& material : materials) {
+        EXPECT_EQ(TItemDao::getInstance()->selectById(material.item_id).item_num, material.item_num);
+    }
+    EXPECT_EQ(TItemDao::getInstance()->selectFreeCoin().second.item_num,
+              MPresentDao::getInstance()->selectById(present).cost);
+}
+
+TEST_F(TutorialTest, TheLastTalkEndsItAndFetchesTheRestOfTheGame) {
+    resumeAt(27);
+    game.untilScene(SceneId::HOME);
+    game.server().clearRequests();
+    for (const char* line : {"すっかり", "ミッション", "よろしく"}) {
+        game.expect("txtMsg", line);
+        game.tap("btnAll");
+    }
+    game.expectRequest("tutorial/update", {{"tutorial", "-1"}});
+    game.expectRequest("auth/login");
+    game.untilScene(SceneId::DOWNLOAD);
+    game.untilScene(SceneId::HOME);
+    game.expectRequest("home/index");
+}
+
+}  // namespace
