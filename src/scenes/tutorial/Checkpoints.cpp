@@ -54,6 +54,13 @@ Step point(const Place& place, const char* cursol, CursolType type, Vec2 fractio
     return [=] { pointAt(place.get(), cursol, type, fraction); };
 }
 
+/// A cat at the far end of the garden is drawn small, and its cursor would be lost with it.
+Step pointAtGardenCat(const Place& cat, const char* cursol) {
+    return [=] {
+        if (Node* added = pointAt(cat.get(), cursol, Left, {0.5f, 0})) added->setScale(1 / cat.get()->getScaleY());
+    };
+}
+
 Step play(const Place& place, const char* cursol, CursolType type) {
     return [=] { playCursol(place.get(), cursol, type); };
 }
@@ -86,7 +93,7 @@ std::map<int, Checkpoint> makeCheckpoints() {
 
     const Names clothesButtons{"btnRemove", "btnSort", "btnEquipTab1", "btnEquipTab2", "btnEquipTab3", "btnEquipTab4"};
     const std::vector<Step> leadHome{enable(scene, {"btnHome"}), play(scene, "tutorialDCursolHome", Down), save};
-    const std::vector<Step> leadToCat{point(gardenCat, kCatCursol, Left, {0.5f, 0}),
+    const std::vector<Step> leadToCat{pointAtGardenCat(gardenCat, kCatCursol),
                                       call(gardenCat, &SSCatNode::setCatTouchEnable, true)};
     const Step stopStroking = call(node, &TutorialCatPopup::disableStroking);
     const Step lockPlace = disable(scene / "placeNode1", {"btnPlace"});

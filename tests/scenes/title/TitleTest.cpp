@@ -37,12 +37,13 @@ TEST(Title, MovesAnAccountToAnotherDeviceAndTellsTheFirst) {
     shared.start();
     const server::Credentials account = shared.createReturningPlayer();
     const drive::TemporaryFolder firstProfile;
-    const drive::Options firstDevice{.launch = {.profile = firstProfile.path, .server = shared.url()}};
+    const drive::Options firstDevice{.launch = {.profile = firstProfile.path, .server = shared.url(), .allAssets = true}};
     std::string issued;
     {
         Driver first(firstDevice);
         drive::saveAccount(account);
         drive::markEverythingRead();
+        drive::markPacksInstalled("served");
         first.login();
         for (const char* button : {"btnAnimation", "btnMenu", "btnOption", "btnId", "=OK"}) first.tap(button);
         issued = UserDefault::getInstance()->getStringForKey(Network::kTransferIdKey);
