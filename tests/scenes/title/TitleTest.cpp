@@ -43,7 +43,7 @@ TEST(Title, MovesAnAccountToAnotherDeviceAndTellsTheFirst) {
         Driver first(firstDevice);
         drive::saveAccount(account);
         drive::markEverythingRead();
-        drive::markPacksInstalled("served");
+        drive::markPacksInstalled(first.game().servedFolder());
         first.login();
         for (const char* button : {"btnAnimation", "btnMenu", "btnOption", "btnId", "=OK"}) first.tap(button);
         issued = UserDefault::getInstance()->getStringForKey(Network::kTransferIdKey);
