@@ -124,7 +124,8 @@ void MenuBarView::openMenuBar() {
 }
 
 void MenuBarView::closeMenuBar() {
-    if (open_) slide(false, [this] { endCloseAnimation(); });
+    // The tutorial opens the bar as the only way on, and the player could not open it again.
+    if (open_ && !UserData::getInstance()->isTutorial()) slide(false, [this] { endCloseAnimation(); });
 }
 
 void MenuBarView::slide(bool open, Callback<> then) {

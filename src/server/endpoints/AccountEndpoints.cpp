@@ -167,7 +167,17 @@ Json transfer(const Call& call) {
 /// Reaching an endpoint at all says that there is no maintenance.
 Json checkMaintenance(const Call&) { return {}; }
 
-Json transferId(const Call& call) { return {{"transfer_id", call.player.account.transferId}}; }
+void issueTransferId(Player& player, AccountStore& store) {
+    do {
+        player.account.transferId = player.dice.secret(kTransferIdLength);
+    } while (store.findByTransferId(player.account.transferId));
+}
+
+/// The former id stops working, which is the remedy for one that has leaked.
+Json transferId(const Call& call) {
+    issueTransferId(call.player, call.store);
+    return {{"transfer_id", call.player.account.transferId}};
+}
 
 Json rename(const Call& call) {
     call.player.account.name = checkedName(call);
@@ -190,9 +200,7 @@ Json readHelp(const Call& call) {
 
 void issueKeys(Player& player, AccountStore& store) {
     player.account.key = {.password = player.dice.secret(kSecretLength)};
-    do {
-        player.account.transferId = player.dice.secret(kTransferIdLength);
-    } while (store.findByTransferId(player.account.transferId));
+    issueTransferId(player, store);
 }
 
 void requireKey(const Account& account, const std::function<bool(const DeviceKey&)>& proves) {

@@ -8,9 +8,11 @@
 #include "engine/loader/SceneFile.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "framework/base/Widgets.h"
 #include "net/StoredKeys.h"
 #include "platform/ShopManager.h"
 #include "scenes/title/DownloadScene.h"
+#include "scenes/title/OptionNode.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -42,10 +44,12 @@ TEST(Title, MovesAnAccountToAnotherDeviceAndTellsTheFirst) {
     {
         Driver first(firstDevice);
         drive::saveAccount(account);
-        drive::markEverythingRead();
         drive::markPacksInstalled(first.game().servedFolder());
+        first.restart();
         first.login();
-        for (const char* button : {"btnAnimation", "btnMenu", "btnOption", "btnId", "=OK"}) first.tap(button);
+        Scenes::addToScene(Scenes::OptionNode::createNode());
+        first.tap("btnId");
+        first.expect("txtContents", "引き継ぎIDを更新しました。");
         issued = UserDefault::getInstance()->getStringForKey(Network::kTransferIdKey);
         first.goTo(SceneId::TITLE);
         typeTakeOverId(first, issued);

@@ -9,6 +9,7 @@
 #include "driver/Driver.h"
 #include "framework/base/Owners.h"
 #include "framework/base/ScreenTable.h"
+#include "framework/popup/PopupNode.h"
 #include "net/CatListApi.h"
 #include "scenes/tutorial/Seeding.h"
 #include "server/LocalServer.h"
@@ -38,13 +39,11 @@ protected:
 };
 
 TEST_F(TutorialTest, ResumesInTheGardenAtTheNextCheckpoint) {
-    for (const int saved : {11, 25}) {
-        resumeAt(saved);
-        game.untilScene(SceneId::HOME);
-        game.expect("navi");
-        EXPECT_EQ(checkPoint(), saved + 1);
-        game.goTo(SceneId::TITLE);
-    }
+    resumeAt(25);
+    game.tap("btnAll");
+    EXPECT_EQ(checkPoint(), 26);
+    game.tap("sSCatNode1/btnClick");
+    game.expect("bmlblOk", "にゃんプレをあげる");
 }
 
 TEST_F(TutorialTest, ResumesAfterTheGachaWithItsPrizeInHand) {
@@ -67,6 +66,16 @@ TEST_F(TutorialTest, ResumesAfterTheErrandAndGivesExactlyWhatThePresentTakes) {
     }
     EXPECT_EQ(TItemDao::getInstance()->selectFreeCoin().second.item_num,
               MPresentDao::getInstance()->selectById(present).cost);
+}
+
+TEST_F(TutorialTest, APopupLeavesOpenTheMenuThatLeadsOn) {
+    resumeAt(11);
+    game.tap("btnAll");
+    game.wait(1);
+    notice("にゃ");
+    game.tap("=OK");
+    game.tap("btnClothes");
+    game.untilScene(SceneId::GACHA);
 }
 
 TEST_F(TutorialTest, TheLastTalkEndsItAndFetchesTheRestOfTheGame) {
