@@ -9,6 +9,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -fPIC -pthread)
 add_link_options(-pthread)
 
+if(MEWLARK_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wno-subobject-linkage)  # It takes an included source for a header.
+endif()
+
 if(MEWLARK_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -21,4 +21,6 @@ namespace Scenes {
 using CommonData::UserData;
 using Util::UtilTool;
 
+inline bool isTutorial() { return UserData::getInstance()->isTutorial(); }
+
 }  // namespace Scenes

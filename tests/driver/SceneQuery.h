@@ -5,9 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Node.h"
 
 namespace drive {
+
+constexpr engine::Vec2 kMiddle{667, 375};
+
+inline engine::EventDispatcher& events() { return *engine::EventDispatcher::getInstance(); }
 
 /// The visible nodes of the running scene that match a path, in draw order.
 ///

@@ -12,7 +12,7 @@
 namespace Scenes {
 namespace {
 
-constexpr auto kHat = "Img/Thumb/l/equip/1_1012_2.png";
+constexpr auto kHatPicture = "Img/Thumb/l/equip/1_1012_2.png";
 
 class AnimationNodes : public AnimationStage {
 protected:
@@ -48,8 +48,8 @@ TEST_F(AnimationNodes, EitherCookMayTurnUp) {
         auto* food = show<SSFoodNode>();
         const std::string name = food->getView()->getSsbpName();
         if (!seen.insert(name).second) continue;
-        food->setItemImage(SSFoodView::ImgType::Material, kHat);
-        EXPECT_EQ(pictureIn(food, "mtrl"), kHat);
+        food->setItemImage(SSFoodView::ImgType::Material, kHatPicture);
+        EXPECT_EQ(pictureIn(food, "mtrl"), kHatPicture);
         EXPECT_EQ(playInTurn<SSFoodView::AnimType>(food), fmt::format("{0}/anime_1 {0}/anime_2 ", name));
     }
     EXPECT_EQ(seen, (std::set<std::string>{"food_build_1", "food_build_2"}));
@@ -57,11 +57,11 @@ TEST_F(AnimationNodes, EitherCookMayTurnUp) {
 
 TEST_F(AnimationNodes, TheBestPrizeTakesTheLastSlotAndTheBanner) {
     auto* gacha = show<SSGachaNode>();
-    for (int slot = 1; slot <= 12; ++slot) gacha->setItemImage(slot, slot % 5, kHat);
+    for (int slot = 1; slot <= 12; ++slot) gacha->setItemImage(slot, slot % 5, kHatPicture);
     EXPECT_EQ(pictureIn(gacha, "b_5"), "Anim/gacha/r_1.png");
     EXPECT_EQ(pictureIn(gacha, "5get"), "");
 
-    gacha->setItemImage(0, 4, kHat);
+    gacha->setItemImage(0, 4, kHatPicture);
     EXPECT_EQ(pictureIn(gacha, "f_11"), "Img/Thumb/l/equip/img_eqp_5.png");
     EXPECT_EQ(pictureIn(gacha, "t_11"), "Img/Thumb/l/equip/img_eqp_txt5.png");
     EXPECT_EQ(pictureIn(gacha, "5get"), "Anim/gacha/5get.png");
@@ -81,9 +81,9 @@ TEST_F(AnimationNodes, AnUpgradeShowsAStarForEachIngredientAndKeepsItsPictureWhe
     EXPECT_EQ(playerOf(upgrade).getPartState("star", 40)->tint.a, 255);
     EXPECT_EQ(playerOf(upgrade).getPartState("star_1", 40)->tint.a, 0);
 
-    upgrade->setItemImage(SSUpgradeView::UpgradeImgType::Item, 0, kHat);
+    upgrade->setItemImage(SSUpgradeView::UpgradeImgType::Item, 0, kHatPicture);
     upgrade->setItemImage(SSUpgradeView::UpgradeImgType::Item, 0, "none.png");
-    EXPECT_EQ(pictureIn(upgrade, "item"), kHat);
+    EXPECT_EQ(pictureIn(upgrade, "item"), kHatPicture);
     EXPECT_EQ(std::exchange(complaints, ""), "none.png\n");
 }
 

@@ -15,13 +15,12 @@ namespace {
 
 using Define::Sort::Sort;
 
-constexpr Vec2 kMiddle{667, 375};
 
 class Controls : public testing::Test {
 protected:
     /// Presses the middle of the screen and moves a point at a time, without letting go.
     Vec2 slide(Vec2 step, int count) {
-        Vec2 at = kMiddle;
+        Vec2 at = drive::kMiddle;
         fingers->touchBegan(0, at);
         while (count-- > 0) fingers->touchMoved(0, at += step);
         return at;
@@ -41,7 +40,7 @@ protected:
 TEST_F(Controls, TheSortSelectorStoresAnOrderForEachKindAndReportsEveryClosing) {
     UserDefault::getInstance()->setIntegerForKey("sortM", 4);
     SortItemNode* selector = addToScene(SortItemNode::createNode());
-    selector->setPosition(kMiddle);
+    selector->setPosition(drive::kMiddle);
     selector->selectedCallback = note("closed");
     selector->load(Sort::Material);
     EXPECT_EQ(selector->getSelectedSortType(), 0) << "materials have no order 4";
@@ -82,7 +81,7 @@ TEST_F(Controls, TheDrumRollReportsTheRowInItsMiddle) {
         roll->showDrumroll();
         roll->selectCallback = [this](int, const std::string& text) { heard += text; };
         roll->closeDrumroll();  // Lost in the fade-in.
-        game.drag(kMiddle, kMiddle + Vec2{0, each.drag});
+        game.drag(drive::kMiddle, drive::kMiddle + Vec2{0, each.drag});
         game.wait(1);
         game.tap("btnOk");
         EXPECT_EQ(takeHeard(), each.picked) << each.rows << " rows, dragged by " << each.drag;
@@ -169,8 +168,8 @@ TEST_F(Controls, GesturesAreToldApart) {
         gesture->clone()->listenOn(*addToScene(create<Node>()));
 
         const Vec2 end = slide(each.step, each.moves);
-        fingers->touchBegan(1, kMiddle);
-        fingers->touchEnded(1, kMiddle);
+        fingers->touchBegan(1, drive::kMiddle);
+        fingers->touchEnded(1, drive::kMiddle);
         game.wait(each.held);
         fingers->touchEnded(0, end);
         game.wait(0.3f);

@@ -19,7 +19,6 @@ using namespace DataBase;
 using Define::ObjectType;
 
 constexpr Id kHat = 1012, kWornHat = 7, kSpareHat = 8, kCarrot = 101, kEgg = 103;
-constexpr Vec2 kMiddle{667, 375};
 
 template <class Dao>
 void fill(std::initializer_list<ValueMap> rows) {
@@ -99,7 +98,7 @@ TEST_F(Thumbnails, EachKindOfRewardGetsItsPictureAndPlate) {
 }
 
 TEST_F(Thumbnails, OwnedClothesShowLevelFavouriteAndWearerUntilSomethingElseIsShown) {
-    auto* thumb = show<ItemThumbNode>(kMiddle);
+    auto* thumb = show<ItemThumbNode>(drive::kMiddle);
     const auto levelColor = [thumb] { return find<TextWidget>(thumb, "lblUnderText")->getTextColor(); };
     thumb->showEquipThumbnail(kSpareHat, ThumbSize::Medium, true);
     EXPECT_EQ(levelColor(), kWhite);
@@ -121,13 +120,13 @@ TEST_F(Thumbnails, OwnedClothesShowLevelFavouriteAndWearerUntilSomethingElseIsSh
 }
 
 TEST_F(Thumbnails, TellsTapsFromLongTapsAndSlides) {
-    auto* thumb = show<ItemThumbNode>(kMiddle);
+    auto* thumb = show<ItemThumbNode>(drive::kMiddle);
     thumb->showThumbnail(ThumbType::Food, 1, ThumbSize::Large, false);
     thumb->tapCallback = note("tap");
     const auto press = [this](int seconds, float slide) {
-        fingers->touchBegan(0, kMiddle);
+        fingers->touchBegan(0, drive::kMiddle);
         game.skip(seconds);
-        fingers->touchEnded(0, kMiddle + Vec2{slide, 0});
+        fingers->touchEnded(0, drive::kMiddle + Vec2{slide, 0});
         return std::exchange(heard, {});
     };
     EXPECT_EQ(press(0, 19), "tap");
@@ -141,15 +140,15 @@ TEST_F(Thumbnails, TellsTapsFromLongTapsAndSlides) {
 }
 
 TEST_F(Thumbnails, TheRepeatStopsHoweverThePressEnds) {
-    auto* thumb = show<ItemThumbNode>(kMiddle);
+    auto* thumb = show<ItemThumbNode>(drive::kMiddle);
     thumb->showThumbnail(ThumbType::Food, 1, ThumbSize::Large, false);
     thumb->tapCallback = note("tap");
     thumb->pressingCallback = note("+");
     thumb->pressingEndCallback = note(".");
     for (const float slide : {0.0f, 40.0f, 400.0f}) {
-        fingers->touchBegan(0, kMiddle);
+        fingers->touchBegan(0, drive::kMiddle);
         game.wait(0.25f);
-        fingers->touchEnded(0, kMiddle + Vec2{slide, 0});
+        fingers->touchEnded(0, drive::kMiddle + Vec2{slide, 0});
         game.wait(0.5f);
         EXPECT_EQ(std::exchange(heard, {}), "+++.") << slide;
     }
@@ -158,7 +157,7 @@ TEST_F(Thumbnails, TheRepeatStopsHoweverThePressEnds) {
 TEST_F(Thumbnails, AGridMakesOnlyWhatHasComeIntoView) {
     auto* list = create<ListView>();
     list->setContentSize({600, 400});
-    list->setPosition(kMiddle);
+    list->setPosition(drive::kMiddle);
     addToScene(list);
     int made = 0;
     const auto setup = [&](ItemThumbNode* thumb, int index) {
@@ -172,7 +171,7 @@ TEST_F(Thumbnails, AGridMakesOnlyWhatHasComeIntoView) {
     EXPECT_EQ(gridThumb(list, 497), nullptr);
 
     game.tap("thumb6/btn");
-    game.drag(kMiddle, kMiddle + Vec2{0, 150});
+    game.drag(drive::kMiddle, drive::kMiddle + Vec2{0, 150});
     list->jumpToPercent(100);
     game.tap("thumb497/btn");
     EXPECT_EQ(heard, "6497");

@@ -14,7 +14,7 @@ namespace {
 using AnimType = SSCatView::AnimType;
 
 /// In the order of AnimType; "{}" is the cat's id.
-constexpr const char* kAnimations[] = {"all/walk",      "all/wait",        "{}/a",          "{}/b",
+constexpr const char* kCatAnimations[] = {"all/walk",      "all/wait",        "{}/a",          "{}/b",
                                        "all/osawari_1", "all/osawari_1_2", "all/osawari_2", "all/osawari_2_2",
                                        "all/osawari_3", "all/osawari_3_2", "movie/m1",      "movie/m2",
                                        "movie/m3",      "all_2/nobi",      "all_2/akubi"};
@@ -134,8 +134,8 @@ void SSCatView::resetEquip() {
 void SSCatView::playAnim(AnimType type, bool loop) {
     owner()->scheduleOnce("playAnim", kMotionDelay, [this, type, loop] {
         const int index = static_cast<int>(type) - static_cast<int>(AnimType::Walk);
-        if (index < 0 || index >= std::ssize(kAnimations)) return;
-        playAnimation(fmt::format(fmt::runtime(kAnimations[index]), getModel()->getCatId()), loop);
+        if (index < 0 || index >= std::ssize(kCatAnimations)) return;
+        playAnimation(fmt::format(fmt::runtime(kCatAnimations[index]), getModel()->getCatId()), loop);
     });
 }
 

@@ -7,8 +7,8 @@ namespace Scenes {
 namespace {
 
 constexpr int kHotPotPercent = 29;
-constexpr const char* kAnimations[] = {"anime_1", "anime_2"};
-constexpr const char* kCells[] = {"food", "mtrl"};
+constexpr const char* kFoodAnimations[] = {"anime_1", "anime_2"};
+constexpr const char* kFoodCells[] = {"food", "mtrl"};
 
 }  // namespace
 
@@ -22,10 +22,10 @@ void SSFoodView::loadFile() {
     if (effectType_ == EffectType::HotPot) loadOnce("Anim/atelier/food_build/food_build_2.ssbp");
 }
 
-void SSFoodView::playAnim(AnimType type, int loops) { playListed(kAnimations, static_cast<int>(type), loops); }
+void SSFoodView::playAnim(AnimType type, int loops) { playListed(kFoodAnimations, static_cast<int>(type), loops); }
 
 void SSFoodView::setItemImage(ImgType type, const std::string& path) {
-    changeListedImage(kCells, static_cast<int>(type), path);
+    changeListedImage(kFoodCells, static_cast<int>(type), path);
 }
 
 }  // namespace Scenes

@@ -12,8 +12,6 @@
 namespace Scenes {
 namespace {
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 void goHome() { UtilScene::getInstance()->replaceScene(SceneId::HOME, true); }
 
 }  // namespace

@@ -15,8 +15,6 @@ constexpr float kMaterialsInView = 3.2f;
 /// A touch that travels this far is a scroll.
 constexpr float kTapReach = 20;
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 std::string cellName(int index) { return fmt::format("record{}", index); }
 
 /// Shows an emptied list, or hides it. Null when there is nothing to fill.

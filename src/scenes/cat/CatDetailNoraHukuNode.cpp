@@ -35,9 +35,7 @@ constexpr const char* kTabPrefix = "btnEquipTab";
 constexpr const char* kCellCursol = "tutorialCellCursol";
 constexpr float kCatScale = 1.5f;
 constexpr int kColumns = 3;
-constexpr float kRowHeight = 154;
-
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
+constexpr float kClothesRowHeight = 154;
 
 TCharacter savedOutfit() { return TCharacterDao::getInstance()->selectById(currentCatId()); }
 
@@ -150,7 +148,7 @@ void CatDetailNoraHukuView::updateList() {
             owned == 0 ? "所持しているノラフクはありません" : "オツカイ中...\n帰ってくるまでノラフクは変更できません");
 
     if (auto* list = widget<ListView>("list")) {
-        const GridOptions grid{kColumns, list->getContentSize().height / kRowHeight, "ItemThumbNode"};
+        const GridOptions grid{kColumns, list->getContentSize().height / kClothesRowHeight, "ItemThumbNode"};
         fillThumbGrid(list, shown, grid,
                       whileAlive([this](ItemThumbNode* cell, int index) { setupCell(cell, index); }));
     }

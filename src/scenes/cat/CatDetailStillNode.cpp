@@ -18,11 +18,11 @@ constexpr Id kFirstCat = 1;
 constexpr Id kNavigatorSpeaker = 99;
 constexpr Id kVoicesPerSpeaker = 10000;
 
-constexpr const char* kFigureName = "StandCharaNode";
+constexpr const char* kStillFigureName = "StandCharaNode";
 constexpr float kFigureScale = 0.5f;
 constexpr float kFontSize = 32;
 constexpr Color kYellow{255, 255, 0};
-constexpr float kRowHeight = 64;
+constexpr float kStillRowHeight = 64;
 constexpr float kVoiceRowHeight = 80;
 constexpr float kFadeSeconds = 0.5f;
 
@@ -68,8 +68,8 @@ void CatDetailStillModel::getData(Id charId) {
 void CatDetailStillView::initView() {
     SoundManager::getInstance()->stopBGM();
     if (Node* tab = loadIntoOwner("Scene/CatList/CatDetailStillNode.csb")) tab->setName("CatDetailStillView");
-    setItemModel("listViewChar", kRowHeight);
-    setItemModel("listViewStill", kRowHeight);
+    setItemModel("listViewChar", kStillRowHeight);
+    setItemModel("listViewStill", kStillRowHeight);
     setItemModel("listViewVoice", kVoiceRowHeight);
     createChatList();
 }
@@ -124,10 +124,10 @@ void CatDetailStillView::createVoiceList() {
 }
 
 void CatDetailStillView::createChar() {
-    if (Node* former = probe(root(), kFigureName)) former->removeFromParent();
+    if (Node* former = probe(root(), kStillFigureName)) former->removeFromParent();
     const Id charId = getModel()->getCharId();
     StandCharaNode* figure = addStandChara(root(), charId, CharaMode::Small);
-    figure->setName(kFigureName);
+    figure->setName(kStillFigureName);
     figure->setScale(kFigureScale);
     figure->setBtnEnable(true);
     figure->onPressed = whileAlive([this] { showOverlay(!isOverlayShown_); });

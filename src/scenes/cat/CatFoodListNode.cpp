@@ -6,14 +6,14 @@
 namespace Scenes {
 namespace {
 
-constexpr int kColumns = 2;
-constexpr float kRowHeight = 100;
+constexpr int kFoodColumns = 2;
+constexpr float kFoodRowHeight = 100;
 constexpr float kCellPitch = 590;
 
 Layout* createChequeredRow(float width, int index) {
-    auto* row = create<Layout>(Size{width, kRowHeight});
-    const Size half{width / kColumns, kRowHeight};
-    for (int column = 0; column < kColumns; ++column) {
+    auto* row = create<Layout>(Size{width, kFoodRowHeight});
+    const Size half{width / kFoodColumns, kFoodRowHeight};
+    for (int column = 0; column < kFoodColumns; ++column) {
         auto* ground = create<ImageView>(stripePath(index + column));
         ground->setScale9Enabled(true);
         ground->setContentSize(half);
@@ -48,7 +48,7 @@ void CatFoodListView::showFavoriteFoodList() {
     if (!list) return;
     const auto& favorites = getModel()->getFavoriteDataList();
     for (int index = 0; index < std::ssize(favorites); ++index) {
-        const int row = index / kColumns, column = index % kColumns;
+        const int row = index / kFoodColumns, column = index % kFoodColumns;
         if (column == 0) list->pushBackCustomItem(createChequeredRow(list->getContentSize().width, row));
         list->getItem(row)->addChild(createCell(favorites[index], column));
     }

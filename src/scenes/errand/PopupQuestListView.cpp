@@ -15,8 +15,6 @@ using Page = PopupQuestListModel::QuestViewType;
 
 constexpr float kRowsInView = 3.1f;
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 }  // namespace
 
 void PopupQuestListView::initView() {

@@ -14,8 +14,6 @@ constexpr float kRowHeight = 185;
 constexpr float kCellWidth = 270;
 constexpr float kCellGap = 10;
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 std::string cellName(std::size_t index) { return fmt::format("PopupQuestMemberCellNode{}", index); }
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace {
 
 using namespace Define::Quest;
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 int coinsOwned() { return UserData::getInstance()->getTollCoin(); }
 
 }  // namespace

@@ -35,8 +35,6 @@ constexpr float kFarthestScale = 0.2f;
 constexpr float kNearestScale = 0.8f;
 constexpr float kCatLift = 100;
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 UnixTime serverNow() {
     return UtilTool::getTimestampSeconds() - static_cast<UnixTime>(PlatformUtils::getInstance()->getDefServerTime());
 }

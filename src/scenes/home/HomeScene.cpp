@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kNewsShownKey = "showInfoTime";
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 bool isToday(double time) {
     return UtilTool::betweenUnixTime(static_cast<double>(UtilTool::convertUnixTimehhmmss("0:00:00")),
                                      static_cast<double>(UtilTool::convertUnixTimehhmmss("23:59:59")), time);

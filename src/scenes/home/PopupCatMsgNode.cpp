@@ -10,7 +10,7 @@ namespace Scenes {
 namespace {
 
 constexpr const char* kPopupName = "popupCatMsg";
-constexpr float kRowHeight = 210;
+constexpr float kMessageHeight = 210;
 
 /// The widgets of one side of a row.
 struct Side {
@@ -59,7 +59,7 @@ void PopupCatMsgView::initView() {
     Node* content = load("Scene/Home/CatMsg/PopupCatMsgNode.csb");
     if (auto* list = widget<ListView>("listViewMsg")) {
         for (std::size_t index = 0; index < getModel()->getCatMessage().size(); ++index) {
-            auto* row = create<Layout>(Size{list->getContentSize().width, kRowHeight});
+            auto* row = create<Layout>(Size{list->getContentSize().width, kMessageHeight});
             row->addChild(createRow(index));
             list->pushBackCustomItem(row);
         }

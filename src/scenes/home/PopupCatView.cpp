@@ -23,8 +23,6 @@ constexpr float kRestAfterReaction = 1.0f;
 constexpr std::array kReactions{AnimType::Stroke1, AnimType::Stroke2, AnimType::Stroke3,
                                 AnimType::Stroke4, AnimType::Stroke5, AnimType::Stroke6};
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 std::string stageFolder() {
     return fmt::format("Img/Home/MiniGarden{}/Stage/Communication/", Network::HomeApi::getInstance()->getGardenId());
 }

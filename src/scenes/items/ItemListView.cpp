@@ -35,8 +35,6 @@ constexpr const char* kCellCursol = "tutorialCellCursol";
 constexpr const char* kReallySell = "本当に売却しますか？";
 constexpr std::size_t kMostClothesInSale = 10;
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 }  // namespace
 
 void ItemListView::initView() {

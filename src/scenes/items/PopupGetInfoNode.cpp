@@ -57,7 +57,7 @@ void PopupGetInfoView::initView() {
     bind("btn", &goCallback);
     UtilScene::setBMTitleButton(root(), "btn", directions.button, "lbl");
     setVisible("btn", condition.empty() && !directions.button.empty());
-    if (item.type == ItemType::Material) {
+    if (item.type == DataBase::ItemType::Material) {
         UtilScene::addChildNode(root(), "nodeItem",
                                 ItemThumbNode::createPicture(ThumbType::Material, item.item_id, ThumbSize::Large));
     }

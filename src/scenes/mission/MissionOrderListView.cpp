@@ -26,8 +26,6 @@ constexpr float kCommitPadding = 40;
 
 std::string ofTab(const char* prefix, MissionType type) { return prefix + std::to_string(static_cast<int>(type)); }
 
-bool isTutorial() { return UserData::getInstance()->isTutorial(); }
-
 bool isAchieved(const MissionRecord& record) { return std::get<TMission>(record).status == MissionStatus::Achieved; }
 
 Id catOf(const MMission& order) { return MCharacterMissionDao::getInstance()->getCatId(order.mission_id); }

@@ -15,7 +15,7 @@ using DispType = PopupShopModel::DispType;
 using Currency = ShopPrice::Currency;
 
 constexpr const char* kCobanFile = "Scene/Common/Header/CobanNode.csb";
-constexpr float kRowsInView = 2.8f;
+constexpr float kGoodsInView = 2.8f;
 
 constexpr std::pair<const char*, DispType> kTabs[] = {
     {"btnFood", DispType::Food}, {"btnJarashi", DispType::Jarashi}, {"btnKoban", DispType::Koban}};
@@ -107,7 +107,7 @@ void PopupShopView::updateListView() {
     list->removeAllItems();
     cells_.clear();
 
-    const Size rowSize{list->getContentSize().width, list->getContentSize().height / kRowsInView};
+    const Size rowSize{list->getContentSize().width, list->getContentSize().height / kGoodsInView};
     for (const DataBase::ShopData& goods : getModel()->getGoodsList()) {
         ShopCellNode* cell = ShopCellNode::createNode();
         cell->getView()->showGoods(goods, list->getItemCount());

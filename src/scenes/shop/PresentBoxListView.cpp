@@ -9,7 +9,7 @@
 namespace Scenes {
 namespace {
 
-constexpr float kRowsInView = 2.8f;
+constexpr float kPresentsInView = 2.8f;
 constexpr float kCountGap = 10;
 constexpr int kDotsWidth = 350;
 constexpr int kDotWidth = 25;
@@ -58,7 +58,7 @@ void PresentBoxListView::createListView() {
     setVisible("lblMsg", presents.empty());
     setText("lblMsg", isHistory() ? "表示する履歴はありません" : "未受取のプレゼントはありません");
 
-    const Size rowSize{list->getContentSize().width, list->getContentSize().height / kRowsInView};
+    const Size rowSize{list->getContentSize().width, list->getContentSize().height / kPresentsInView};
     for (int index = 0; index < std::ssize(presents); ++index) {
         auto* row = create<Layout>(rowSize);
         row->setTouchEnabled(true);
