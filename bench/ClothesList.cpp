@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     double slowestFrame = 0;
     benchmark::RegisterBenchmark("open_and_scroll", [&](benchmark::State& state) {
         for ([[maybe_unused]] auto round : state) {
-            const double opening = frameMs(game, [list] { list->getView()->tabCallback(ItemListNode::ItemType::Equip); });
+            const double opening =
+                frameMs(game, [list] { list->getView()->tabCallback(ItemListNode::ItemType::Equip); });
             slowestOpening = std::max(slowestOpening, opening);
             for (int frame = 1; frame <= kFramesToTheEnd; ++frame) {
                 const float percent = 100.0f * static_cast<float>(frame) / kFramesToTheEnd;
@@ -71,5 +72,6 @@ int main(int argc, char** argv) {
     })->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     const bool reachedTheEnd = probe(grid, fmt::format("thumb{}", kClothes - 1));
-    return reachedTheEnd && slowestOpening < kMostMsToOpen && slowestFrame < kMostMsPerFrame ? EXIT_SUCCESS : EXIT_FAILURE;
+    return reachedTheEnd && slowestOpening < kMostMsToOpen && slowestFrame < kMostMsPerFrame ? EXIT_SUCCESS
+                                                                                             : EXIT_FAILURE;
 }

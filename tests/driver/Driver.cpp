@@ -36,7 +36,6 @@ template <class... Args>
     throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
 }
 
-
 bool isSettled() { return !Director::getInstance()->isInTransition(); }
 
 }  // namespace

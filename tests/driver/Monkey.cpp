@@ -17,7 +17,6 @@ namespace {
 constexpr int kFingers = 2;
 constexpr std::array kTexts{"たま", "", " 　", "a&b=c%+", "\"\\/<>'", "1234567890123456789012345678901234567890"};
 
-
 Vec2 anywhere() { return Director::getInstance()->getWinSize().at({Random::real(), Random::real()}); }
 
 Vec2 onAWidget() {

@@ -15,7 +15,6 @@ namespace {
 
 using Define::Sort::Sort;
 
-
 class Controls : public testing::Test {
 protected:
     /// Presses the middle of the screen and moves a point at a time, without letting go.

@@ -15,9 +15,9 @@ using AnimType = SSCatView::AnimType;
 
 /// In the order of AnimType; "{}" is the cat's id.
 constexpr const char* kCatAnimations[] = {"all/walk",      "all/wait",        "{}/a",          "{}/b",
-                                       "all/osawari_1", "all/osawari_1_2", "all/osawari_2", "all/osawari_2_2",
-                                       "all/osawari_3", "all/osawari_3_2", "movie/m1",      "movie/m2",
-                                       "movie/m3",      "all_2/nobi",      "all_2/akubi"};
+                                          "all/osawari_1", "all/osawari_1_2", "all/osawari_2", "all/osawari_2_2",
+                                          "all/osawari_3", "all/osawari_3_2", "movie/m1",      "movie/m2",
+                                          "movie/m3",      "all_2/nobi",      "all_2/akubi"};
 constexpr const char* kCoatCells[] = {"body", "face_1", "face_2", "face_3", "face_4", "face_6",
                                       "head", "l_arm",  "l_leg",  "r_arm",  "r_leg",  "tail"};
 

@@ -5,7 +5,7 @@ namespace Scenes {
 namespace {
 
 constexpr const char* kGachaAnimations[] = {"anime_1",   "anime_2",   "anime_3",   "anime_4_tan_1", "anime_4_ren_1",
-                                       "anime_5_1", "anime_5_2", "anime_5_3", "anime_5_4",     "anime_5_5"};
+                                            "anime_5_1", "anime_5_2", "anime_5_3", "anime_5_4",     "anime_5_5"};
 constexpr int kBestSlot = 0;
 /// The file keeps the best prize in its last slot.
 constexpr int kLastSlot = 11;
@@ -16,7 +16,9 @@ std::string partOf(char kind, int slot) { return fmt::format("{}_{}", kind, slot
 
 }  // namespace
 
-void SSGachaView::playAnim(GachaAnimType type, int loops) { playListed(kGachaAnimations, static_cast<int>(type), loops); }
+void SSGachaView::playAnim(GachaAnimType type, int loops) {
+    playListed(kGachaAnimations, static_cast<int>(type), loops);
+}
 
 void SSGachaView::setItemImage(GachaImgType slot, GachaRareType rareType, const std::string& path) {
     if (!isSlot(slot)) return;

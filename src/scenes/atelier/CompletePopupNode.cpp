@@ -21,7 +21,8 @@ std::int64_t CompletePopupModel::getNextExp() const {
 
 void CompletePopupView::initView() {
     PopupNode* popup = PopupNode::createNode();
-    popup->addContentWithOneBtn(load("Scene/Atelier/Equip/CompleteNode.csb"), PopupType::Middle, false, "強化完了", "OK");
+    popup->addContentWithOneBtn(load("Scene/Atelier/Equip/CompleteNode.csb"), PopupType::Middle, false, "強化完了",
+                                "OK");
     popup->closedCallback = whileAlive([this] { closedCallback(); });
     owner()->addChild(popup, 0, "CompletePopup");
     Sound::SoundManager::getInstance()->playSE(Sound::SE_MAKE2);
@@ -43,7 +44,8 @@ void CompletePopupView::showPiece() {
 void CompletePopupView::showFigures() {
     const DataBase::TEquip& before = getModel()->before.tEquip;
     const DataBase::TEquip& after = getModel()->after.tEquip;
-    const std::int64_t maxLevel = DataBase::MConstantDao::getInstance()->getEqipMaxLevel(getModel()->before.mEquip.rarity);
+    const std::int64_t maxLevel =
+        DataBase::MConstantDao::getInstance()->getEqipMaxLevel(getModel()->before.mEquip.rarity);
     setText("lblLevelBefore", std::to_string(before.level));
     setText("lblLevelMax", fmt::format("/ {}", maxLevel));
     setText("lblLevelAfter", after.level < maxLevel ? std::to_string(after.level) : "MAX");

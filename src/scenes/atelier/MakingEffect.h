@@ -26,7 +26,10 @@ private:
     static constexpr float kPauseSeconds = 0.1f;
 
     MakingEffect(Animation* animation, std::vector<RecipeMaterial> materials, const char* finishSound, Callback<> ended)
-        : animation_(animation), materials_(std::move(materials)), finishSound_(finishSound), ended_(std::move(ended)) {}
+        : animation_(animation),
+          materials_(std::move(materials)),
+          finishSound_(finishSound),
+          ended_(std::move(ended)) {}
 
     static std::string largePicture(ThumbType type, Id id) {
         using namespace Define::ItemThumb;

@@ -179,7 +179,8 @@ void RecipeListView::endEffect() {
     setVisible("imgSkip", false);
 
     auto* result = PopupThumbOneBtnNode::createNode();
-    result->showEmphasis(getModel()->getRecipeThumbType(), made_.item_id, "を作成しました。", Sound::SE_RECIPE_COMPLETE);
+    result->showEmphasis(getModel()->getRecipeThumbType(), made_.item_id, "を作成しました。",
+                         Sound::SE_RECIPE_COMPLETE);
     result->showShine1Effect();
     result->showShine2Effect();
     result->onDecided = whileAlive([this] { resume(); });

@@ -141,9 +141,9 @@ void SelectConfirmView::playEffect() {
 
     const DataBase::MEquip& kind = getModel()->baseEquip.mEquip;
     SSUpgradeNode* animation = SSUpgradeNode::createNode();
-    animation->setItemImage(SSUpgradeView::UpgradeImgType::Item, static_cast<int>(kind.rarity) - 1,
-                            fmt::format("Img/Thumb/l/equip/{}_{}_{}.png", kind.group_id, kind.equip_id,
-                                        static_cast<int>(kind.type)));
+    animation->setItemImage(
+        SSUpgradeView::UpgradeImgType::Item, static_cast<int>(kind.rarity) - 1,
+        fmt::format("Img/Thumb/l/equip/{}_{}_{}.png", kind.group_id, kind.equip_id, static_cast<int>(kind.type)));
     animation->playAnim(SSUpgradeView::UpgradeAnimType::Upgrade, 1);
     for (int star = 0; star < SSUpgradeView::kStarCount; ++star) {
         animation->setVisibleStar(star, star < std::ssize(getModel()->ingrList));

@@ -153,7 +153,9 @@ std::map<int, Checkpoint> makeCheckpoints() {
         // Opened the errand's status. 21 is its stamp.
         {20, {.after = {registQuickFinishCoins, play(node, "tutorialDCursol", Down)}}},
         // Collected the rewards. The cat stays on the map for another moment.
-        {22, {.front = {lockPlace, disable(scene / "placeNode1", {"btnCat1"})}, .after = {openMenu(&MenuBarView::setTutorialAtelier), save}}},
+        {22,
+         {.front = {lockPlace, disable(scene / "placeNode1", {"btnCat1"})},
+          .after = {openMenu(&MenuBarView::setTutorialAtelier), save}}},
         // Entered the atelier.
         {23,
          {.front = {disable(node, {"btnHome", "btnPowerUp", "btnFood", "btnItemList"})},

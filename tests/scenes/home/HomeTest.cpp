@@ -29,9 +29,9 @@ struct Home : testing::Test {
 }  // namespace
 
 TEST(TimeOfDay, ChangesAtSixSixteenAndNineteen) {
-    const std::pair<const char*, TimeType> cases[] = {
-        {"5:59:59", TimeType::Night},    {"6:00:00", TimeType::Noon},     {"15:59:59", TimeType::Noon},
-        {"16:00:00", TimeType::Evening}, {"18:59:59", TimeType::Evening}, {"19:00:00", TimeType::Night}};
+    const std::pair<const char*, TimeType> cases[] = {{"5:59:59", TimeType::Night},    {"6:00:00", TimeType::Noon},
+                                                      {"15:59:59", TimeType::Noon},    {"16:00:00", TimeType::Evening},
+                                                      {"18:59:59", TimeType::Evening}, {"19:00:00", TimeType::Night}};
     for (const auto& [clockTime, expected] : cases) {
         EXPECT_EQ(timeTypeAt(UtilTool::convertUnixTimehhmmss(clockTime)), expected) << clockTime;
     }

@@ -52,11 +52,8 @@ TEST(PurrGauge, NeverPassesFull) {
 
 TEST(StrokeGesture, TakesTwoLongRunsEachWay) {
     const std::pair<std::vector<float>, int> cases[] = {
-        {{101, -101, 101, -101}, 1},
-        {{60, 0, 60, -101, 101, -60, -60}, 1},
-        {{100, -100, 100, -100, 100, -100}, 0},
-        {{101, 101, 101, -101}, 0},
-        {{101, -101, 101, -101, 101, -101}, 1},
+        {{101, -101, 101, -101}, 1}, {{60, 0, 60, -101, 101, -60, -60}, 1},  {{100, -100, 100, -100, 100, -100}, 0},
+        {{101, 101, 101, -101}, 0},  {{101, -101, 101, -101, 101, -101}, 1},
     };
     for (const auto& [moves, expected] : cases) {
         StrokeGesture gesture;

@@ -38,7 +38,8 @@ TEST_F(ItemsTest, ExperienceIsMeasuredInsideTheLevel) {
 
     // Neither level 0 nor a level that the table lacks has a step to divide by.
     EXPECT_EQ(AtelierTool::getExpPercent(0, 1, 0), 0);
-    for (const int level : {3, 4}) MEquipLevelDao::getInstance()->deleteEntity(MEquipLevelDao::getInstance()->selectById(level));
+    for (const int level : {3, 4})
+        MEquipLevelDao::getInstance()->deleteEntity(MEquipLevelDao::getInstance()->selectById(level));
     EXPECT_EQ(AtelierTool::getExpPercent(3, 1, 60), 0);
 }
 
@@ -66,7 +67,8 @@ TEST_F(ItemsTest, TheWarningListsOnlyRareAndStrengthenedClothes) {
 
     std::vector<Id> listed;
     forEachNumbered(game.until("lblEmphasisMsg")->getParent(), "thumb", [&](Node* slot, int) {
-        for (Node* thumb : slot->getChildren()) listed.push_back(dynamic_cast<ItemThumbNode&>(*thumb).getModel()->serialId);
+        for (Node* thumb : slot->getChildren())
+            listed.push_back(dynamic_cast<ItemThumbNode&>(*thumb).getModel()->serialId);
     });
     EXPECT_EQ(listed, (std::vector<Id>{kCommonPiece, kRarePiece}));
 }

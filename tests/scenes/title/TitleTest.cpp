@@ -39,7 +39,8 @@ TEST(Title, MovesAnAccountToAnotherDeviceAndTellsTheFirst) {
     shared.start();
     const server::Credentials account = shared.createReturningPlayer();
     const drive::TemporaryFolder firstProfile;
-    const drive::Options firstDevice{.launch = {.profile = firstProfile.path, .server = shared.url(), .allAssets = true}};
+    const drive::Options firstDevice{
+        .launch = {.profile = firstProfile.path, .server = shared.url(), .allAssets = true}};
     std::string issued;
     {
         Driver first(firstDevice);
