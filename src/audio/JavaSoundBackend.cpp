@@ -9,8 +9,8 @@
 #include "engine/base/Value.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Java.h"
+#include "net/PlatformUtils.h"
 #include "platform/JavaClasses.h"
-#include "util/Settings.h"
 
 using engine::Java;
 using platform::java::kAudio;
@@ -35,11 +35,8 @@ std::string javaPath(const std::string& path) {
 }
 
 engine::JavaBytes readVoice(const std::string& path) {
-    const std::string file = engine::FileUtils::getInstance()->read(path).value_or("");
-    const std::string& key = Util::Settings::current().passPhrase;
-    engine::JavaBytes bytes(file.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = file[i] ^ key[i % key.size()];
-    return bytes;
+    const std::string voice = Network::PlatformUtils::getXORDecryptionChar(path).value_or("");
+    return {voice.begin(), voice.end()};
 }
 
 }  // namespace

@@ -71,15 +71,19 @@ void showVideo(const engine::JavaObject& context) {
 }
 
 void tapjoyListenerCall(const std::string& name, int placement) {
-    // The game has no use for onConnectFailure, onContentReady, onVideoStart, onVideoClose, onPurchaseRequest and
-    // onRewardRequest.
     static const std::map<std::string, void (TapjoyInterface::*)()> kListeners = {
         {"onConnectSuccess", &TapjoyInterface::onConnectSuccess},
+        {"onConnectFailure", &TapjoyInterface::onConnectFailure},
         {"onRequestFailure", &TapjoyInterface::onRequestFailure},
+        {"onContentReady", &TapjoyInterface::onContentReady},
         {"onContentShow", &TapjoyInterface::onContentShow},
         {"onContentDismiss", &TapjoyInterface::onContentDismiss},
+        {"onVideoStart", &TapjoyInterface::onVideoStart},
+        {"onVideoClose", &TapjoyInterface::onVideoClose},
         {"onVideoError", &TapjoyInterface::onVideoError},
         {"onVideoComplete", &TapjoyInterface::onVideoComplete},
+        {"onPurchaseRequest", &TapjoyInterface::onPurchaseRequest},
+        {"onRewardRequest", &TapjoyInterface::onRewardRequest},
     };
     Scheduler::post([name, placement] {
         auto* tapjoy = TapjoyInterface::getInstance();

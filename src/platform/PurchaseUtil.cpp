@@ -16,11 +16,10 @@ std::string transactionText(const char* method, int index) {
 }  // namespace
 
 PurchaseUtil::~PurchaseUtil() {
-    auto* bridge = PurchaseUtilAndroid::findInstance();
-    if (bridge && bridge->handler == this) bridge->handler = nullptr;
+    if (PurchaseUtilAndroid::handler == this) setCallback(nullptr);
 }
 
-void PurchaseUtil::setCallback(PurchaseUtil* handler) { PurchaseUtilAndroid::getInstance()->handler = handler; }
+void PurchaseUtil::setCallback(PurchaseUtil* handler) { PurchaseUtilAndroid::handler = handler; }
 
 bool PurchaseUtil::productRequestStart(const std::string& productId) {
     return Java::call(kPurchase, "productRequestStart", productId, platform::GameHooks::getInstance()->deviceUuid());
@@ -44,6 +43,6 @@ std::string PurchaseUtil::getTransactionNotificationSignature(int index) {
 
 void PurchaseUtil::removeNotification(int index) { Java::call(kPurchase, "removeNotification", index); }
 
-void PurchaseUtilAndroid::callbackFunc(PurchaseResult result) const {
+void PurchaseUtilAndroid::callbackFunc(PurchaseResult result) {
     if (handler) handler->callbackFunc(result);
 }

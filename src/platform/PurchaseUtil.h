@@ -34,12 +34,19 @@ public:
     static std::string getTransactionNotificationRecipt(int index);
     static std::string getTransactionNotificationSignature(int index);
     static void removeNotification(int index);
+
+    /// The Java side closes its transactions and follows the app's life cycle by itself.
+    static void finishLastTransaction() {}
+    static void applicationDidEnterBackground() {}
+    static void applicationWillEnterForeground() {}
 };
 
 /// Passes the store's results on to the registered handler, or drops them when there is none.
-class PurchaseUtilAndroid : public engine::Singleton<PurchaseUtilAndroid> {
+class PurchaseUtilAndroid : public PurchaseUtil, public engine::Singleton<PurchaseUtilAndroid> {
 public:
-    void callbackFunc(PurchaseResult result) const;
+    void callbackFunc(PurchaseResult result) override;
+    /// Results are reported as they come, so there is nothing to fetch.
+    static void polling() {}
 
-    PurchaseUtil* handler = nullptr;
+    static inline PurchaseUtil* handler = nullptr;
 };

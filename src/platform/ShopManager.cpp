@@ -4,6 +4,7 @@
 #include "engine/services/FileUtils.h"
 #include "util/JsonConverter.h"
 #include "util/Settings.h"
+#include "util/UtilTool.h"
 
 namespace Scenes {
 namespace {
@@ -22,38 +23,19 @@ std::string productIdPrefix() { return Util::Settings::current().productIdPrefix
 
 std::string receiptFilePath() { return engine::FileUtils::getInstance()->getWritablePath() + "vxidmks"; }
 
-engine::ValueMap getRemainReciept() {
-    return Util::JsonConverter::dictionaryFrom(game().readSaveFile(receiptFilePath()));
-}
+engine::ValueMap readReceipts() { return Util::JsonConverter::dictionaryFrom(ShopManager::getRemainReciept()); }
 
 void writeReceipts(const engine::ValueMap& receipts) {
     game().writeSaveFile(receiptFilePath(), Util::JsonConverter::strFrom(receipts));
 }
 
-/// Merges the transactions that the store holds into the file.
-void saveFile() {
-    const int count = PurchaseUtil::getNotificationCount();
-    if (count <= 0) return;
-
-    engine::ValueMap receipts = getRemainReciept();
-    for (int i = 0; i < count; ++i) {
-        receipts[PurchaseUtil::getNotification(i)] =
-            engine::ValueMap{{kReceiptKey, PurchaseUtil::getTransactionNotificationRecipt(i)},
-                             {kSignatureKey, PurchaseUtil::getTransactionNotificationSignature(i)}};
-    }
-    writeReceipts(receipts);
-}
-
-void removeNotificationFromFile(const std::string& productId) {
-    engine::ValueMap receipts = getRemainReciept();
-    receipts.erase(productId);
-    writeReceipts(receipts);
-}
-
-/// Of several transactions for one product the file keeps the last, so that is the one that has been delivered.
-void removeTransaction(const std::string& productId) {
-    for (int i = PurchaseUtil::getNotificationCount() - 1; i >= 0; --i) {
-        if (PurchaseUtil::getNotification(i) == productId) return PurchaseUtil::removeNotification(i);
+/// The store may hold a second purchase of the same product, which must stay until it has been delivered too.
+void removeTransaction(const std::string& productId, const platform::Receipt& receipt) {
+    for (int i = 0, count = PurchaseUtil::getNotificationCount(); i < count; ++i) {
+        if (PurchaseUtil::getNotification(i) == productId &&
+            PurchaseUtil::getTransactionNotificationRecipt(i) == receipt.text) {
+            return PurchaseUtil::removeNotification(i);
+        }
     }
 }
 
@@ -62,8 +44,11 @@ void removeTransaction(const std::string& productId) {
 std::string ShopManager::productIdOf(std::int64_t goodsId) { return productIdPrefix() + std::to_string(goodsId); }
 
 std::int64_t ShopManager::goodsIdOf(const std::string& productId) {
-    const std::string prefix = productIdPrefix();
-    return engine::textToInt64(productId.starts_with(prefix) ? productId.substr(prefix.size()) : productId);
+    return engine::textToInt64(Replace(productId, productIdPrefix(), ""));
+}
+
+std::string ShopManager::Replace(const std::string& text, const std::string& from, const std::string& to) {
+    return Util::UtilTool::replaceStr(text, from, to);
 }
 
 void ShopManager::purchase(const std::string& productId) {
@@ -100,7 +85,7 @@ void ShopManager::recieveIapPayment() {
 
 bool ShopManager::isNotificationFromFile() {
     pending_.clear();
-    for (const auto& [productId, entry] : getRemainReciept()) {
+    for (const auto& [productId, entry] : readReceipts()) {
         const engine::ValueMap& texts = entry.asValueMap();
         pending_[productId] = {valueAt(texts, kReceiptKey).asString(), valueAt(texts, kSignatureKey).asString()};
     }
@@ -116,12 +101,34 @@ void ShopManager::sendReciptFromFile() {
 
 void ShopManager::onDelivered(const std::string& productId) {
     // The answer's callback stays installed after it has run, so later answers of the shop may come here too.
-    if (pending_.erase(productId) == 0) return;
+    const auto delivered = pending_.extract(productId);
+    if (!delivered) return;
     removeNotificationFromFile(productId);
-    removeTransaction(productId);
+    removeTransaction(productId, delivered.mapped());
 
     if (pending_.empty()) return completeCallback();
     sendReciptFromFile();
+}
+
+void ShopManager::saveFile() {
+    const int count = getNotificationCount();
+    if (count <= 0) return;
+
+    engine::ValueMap receipts = readReceipts();
+    for (int i = 0; i < count; ++i) {
+        receipts[getNotification(i)] =
+            engine::ValueMap{{kReceiptKey, getTransactionNotificationRecipt(i)},
+                             {kSignatureKey, getTransactionNotificationSignature(i)}};
+    }
+    writeReceipts(receipts);
+}
+
+std::string ShopManager::getRemainReciept() { return game().readSaveFile(receiptFilePath()); }
+
+void ShopManager::removeNotificationFromFile(const std::string& productId) {
+    engine::ValueMap receipts = readReceipts();
+    receipts.erase(productId);
+    writeReceipts(receipts);
 }
 
 void ShopManager::deleteReciptFile() { engine::FileUtils::removeFile(receiptFilePath()); }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "engine/base/Callback.h"
@@ -26,12 +25,20 @@ public:
     bool isNotificationFromFile();
     /// Delivers the loaded receipts one after the other.
     void sendReciptFromFile();
+
+    /// Merges the transactions that the store holds into the file.
+    static void saveFile();
+    /// The file's JSON text; empty when there is no file.
+    static std::string getRemainReciept();
+    static void removeNotificationFromFile(const std::string& productId);
     static void deleteReciptFile();
 
     /// Runs when the last pending receipt has been accepted.
     engine::Callback<void()> completeCallback;
 
 private:
+    static std::string Replace(const std::string& text, const std::string& from, const std::string& to);
+
     void recieveIapPayment();
     void onDelivered(const std::string& productId);
 

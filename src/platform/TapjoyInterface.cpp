@@ -29,39 +29,37 @@ constexpr std::array kEvents = {
 
 platform::GameHooks& game() { return *platform::GameHooks::getInstance(); }
 
-std::string placementName(const std::string& base) { return game().isAppServer() ? base + "_r" : base; }
-
 }  // namespace
 
 void TapjoyInterface::initTapjoy() {
-    if (!isInit_) callJava("initTapjoyAndroid");
+    if (!_isInit) callJava("initTapjoyAndroid");
 }
 
 void TapjoyInterface::connect(engine::JavaObject context) {
-    context_ = std::move(context);
+    _context = std::move(context);
     const std::string& key = Util::Settings::current().tapjoySdkKey;
-    if (Java::ask<bool>(kTapjoySdk, "connect", context_, key).value_or(false)) setVideoLisnner();
+    if (Java::ask<bool>(kTapjoySdk, "connect", _context, key).value_or(false)) setVideoLisnner();
 }
 
 void TapjoyInterface::showOfferwallAction() {
-    offerwallName_ = placementName("offerwall");
+    _offerwallName = game().isAppServer() ? "offerwall_r" : "offerwall";
     open("showWallAndroid");
 }
 
 void TapjoyInterface::showVideoAction() {
-    videoName_ = placementName("play_video");
-    if (isInit_) setVideoLisnner();
+    _videoName = game().isAppServer() ? "play_video_r" : "play_video";
+    if (_isInit) setVideoLisnner();
     open("showVideoAndroid");
 }
 
 void TapjoyInterface::open(const char* javaMethod) {
     game().showLoading(true);
-    if (!isInit_ || !callJava(javaMethod)) finish();
+    if (!_isInit || !callJava(javaMethod)) finish();
 }
 
-void TapjoyInterface::requestOfferwall(const engine::JavaObject& context) { requestPlacement(context, offerwallName_); }
+void TapjoyInterface::requestOfferwall(const engine::JavaObject& context) { requestPlacement(context, _offerwallName); }
 
-void TapjoyInterface::requestVideo(const engine::JavaObject& context) { requestPlacement(context, videoName_); }
+void TapjoyInterface::requestVideo(const engine::JavaObject& context) { requestPlacement(context, _videoName); }
 
 void TapjoyInterface::requestPlacement(const engine::JavaObject& context, const std::string& name) {
     const auto placement = Java::ask<Placement>(kTapjoySdk, "createPlacement", context, name);
@@ -70,7 +68,7 @@ void TapjoyInterface::requestPlacement(const engine::JavaObject& context, const 
 
 void TapjoyInterface::trackEvent(TarackType kind, const std::string& parameter1, const std::string& parameter2) {
     const auto index = static_cast<std::size_t>(kind);
-    if (!isInit_ || index >= kEvents.size()) return;
+    if (!_isInit || index >= kEvents.size()) return;
     Java::call(kTapjoySdk, "trackEvent", kEvents[index].category, kEvents[index].name, parameter1, parameter2);
 }
 
@@ -87,7 +85,7 @@ void TapjoyInterface::setUserCohortVariable(int index, const std::string& value)
     Java::call(kTapjoySdk, "setUserCohortVariable", index, value);
 }
 
-void TapjoyInterface::onConnectSuccess() { isInit_ = true; }
+void TapjoyInterface::onConnectSuccess() { _isInit = true; }
 
 void TapjoyInterface::onRequestSuccess(Placement placement) {
     const bool hasContent = Java::ask<bool>(kTapjoySdk, "isContentAvailable", placement).value_or(false);

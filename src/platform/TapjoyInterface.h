@@ -56,6 +56,13 @@ public:
     void onContentDismiss();
     void onVideoError();
     void onVideoComplete();
+    // The game has no use for the rest of it. A closed video is followed by the dismissal of its content.
+    void onConnectFailure() {}
+    void onContentReady() {}
+    void onVideoStart() {}
+    void onVideoClose() {}
+    void onPurchaseRequest() {}
+    void onRewardRequest() {}
 
 private:
     static bool callJava(const char* method);
@@ -65,8 +72,8 @@ private:
     void requestPlacement(const engine::JavaObject& context, const std::string& name);
     void finish();
 
-    bool isInit_ = false;
-    engine::JavaObject context_;
-    std::string offerwallName_;
-    std::string videoName_;
+    bool _isInit = false;
+    engine::JavaObject _context;
+    std::string _offerwallName;
+    std::string _videoName;
 };

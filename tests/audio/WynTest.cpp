@@ -23,6 +23,8 @@ TEST_F(WynTest, EffectsAndVoicesTakeTurnsOnTheirOwnSources) {
         EXPECT_EQ(audio().playSound("a.ogg", -0.2f, false, false, true), turn % 8);
         EXPECT_EQ(audio().playSound("a.ogg", 0, false, false, false), 8 + turn % 8);
     }
+    tone("a.wav", kTone, 1);
+    EXPECT_EQ(audio().playSound("a.wav", 1, false, false, false), 0u);
     const unsigned loud = audio().playSound("a.ogg", 1.5f, false, false, true);
     audio().stopSound(16);
     audio().pauseSound(-1u);

@@ -100,6 +100,25 @@ TEST_F(PhoneTest, UndeliveredPurchasesSurviveARestartAndGoOneByOne) {
     EXPECT_FALSE(shop->isNotificationFromFile());
 }
 
+TEST_F(PhoneTest, ADeliveryLeavesALaterPurchaseOfTheSameProductInTheStore) {
+    const std::string productId = ShopManager::productIdOf(31);
+    add<ShopManager>()->purchase(productId);
+    press("btnBuy");
+
+    // Paid while no shop was listening, so the file knows only the first purchase.
+    restart();
+    store::offer(productId);
+    press("btnBuy");
+    const std::string laterReceipt = store::at(1).receipt;
+
+    auto* shop = add<ShopManager>();
+    ASSERT_TRUE(shop->isNotificationFromFile());
+    shop->sendReciptFromFile();
+    accept(1);
+    ASSERT_EQ(store::count(), 1);
+    EXPECT_EQ(store::at(0).receipt, laterReceipt);
+}
+
 TEST_F(PhoneTest, OnlyAVideoWatchedToTheEndPays) {
     auto* tapjoy = TapjoyInterface::getInstance();
     tapjoy->initTapjoy();

@@ -146,7 +146,7 @@ TEST_F(BridgesTest, AResultDoesNotReachAShopThatHasClosed) {
     run(0.2f);
     shop->removeFromParent();
     frame();
-    EXPECT_EQ(PurchaseUtilAndroid::getInstance()->handler, nullptr);
+    EXPECT_EQ(PurchaseUtilAndroid::handler, nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,13 @@ namespace {
 
 std::string fullPathOf(const std::string& path) { return engine::FileUtils::getInstance()->fullPathForFilename(path); }
 
+/// A damaged file gives no samples, which are kept like any others, so that it is not tried again.
+AudioData decodeOgg(const std::string& path, bool encrypted) {
+    OggDecoderInMemory decoder;
+    decoder.prepare(path, encrypted);
+    return {decoder.decodeAll(), decoder.getChannels(), decoder.getRate()};
+}
+
 }  // namespace
 
 void SoundPool::setup(unsigned halfSize) {
@@ -24,12 +31,10 @@ void SoundPool::cleanup() {
 
 void SoundPool::load(const std::string& path, bool encrypted) {
     const std::string fullPath = fullPathOf(path);
-    if (!StrUtils::hasSuffix(fullPath, ".ogg") || buffers_.contains(fullPath)) return;
+    if (buffers_.contains(fullPath)) return;
 
-    // A damaged file leaves an empty buffer, and so is not tried again.
-    OggDecoderInMemory decoder;
-    decoder.prepare(fullPath, encrypted);
-    buffers_[fullPath].fill(decoder.decodeAll(), decoder.getChannels(), decoder.getRate());
+    const auto sound = StrUtils::hasSuffix(fullPath, ".ogg") ? decodeOgg(fullPath, encrypted) : DecodeAudioData(fullPath);
+    if (sound) buffers_[fullPath].fill(sound->samples, sound->channels, sound->rate);
 }
 
 void SoundPool::unload(const std::string& path) {

@@ -1,12 +1,23 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "audio/wyn/Source.h"
 
 namespace wyn {
+
+/// A whole sound as interleaved 16-bit samples.
+struct AudioData {
+    std::vector<char> samples;
+    int channels = 0;
+    int rate = 0;
+};
+
+/// Decodes a sound file that is not Ogg. The pool knows no such format, so these files stay silent.
+inline std::optional<AudioData> DecodeAudioData(const std::string& /*path*/) { return std::nullopt; }
 
 /// Plays short Ogg files, each decoded once, on a fixed set of sources: one half for effects, the other for voices.
 ///

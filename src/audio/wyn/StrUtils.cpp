@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "util/UtilTool.h"
+
 namespace wyn::StrUtils {
 namespace {
 
@@ -70,12 +72,7 @@ std::string urlEncode(std::string_view text) { return replaceAll(percentEncode(t
 
 std::string rawUrlEncode(std::string_view text) { return percentEncode(text, ".-_~"); }
 
-std::string numberFormat(std::int64_t number) {
-    std::string text = std::to_string(number);
-    const int firstDigit = number < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
-    return text;
-}
+std::string numberFormat(std::int64_t number) { return Util::UtilTool::format3CommaString(number); }
 
 int utf8Length(std::string_view text) {
     int count = 0;
