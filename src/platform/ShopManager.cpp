@@ -116,9 +116,8 @@ void ShopManager::saveFile() {
 
     engine::ValueMap receipts = readReceipts();
     for (int i = 0; i < count; ++i) {
-        receipts[getNotification(i)] =
-            engine::ValueMap{{kReceiptKey, getTransactionNotificationRecipt(i)},
-                             {kSignatureKey, getTransactionNotificationSignature(i)}};
+        receipts[getNotification(i)] = engine::ValueMap{{kReceiptKey, getTransactionNotificationRecipt(i)},
+                                                        {kSignatureKey, getTransactionNotificationSignature(i)}};
     }
     writeReceipts(receipts);
 }

@@ -33,7 +33,8 @@ void SoundPool::load(const std::string& path, bool encrypted) {
     const std::string fullPath = fullPathOf(path);
     if (buffers_.contains(fullPath)) return;
 
-    const auto sound = StrUtils::hasSuffix(fullPath, ".ogg") ? decodeOgg(fullPath, encrypted) : DecodeAudioData(fullPath);
+    const auto sound =
+        StrUtils::hasSuffix(fullPath, ".ogg") ? decodeOgg(fullPath, encrypted) : DecodeAudioData(fullPath);
     if (sound) buffers_[fullPath].fill(sound->samples, sound->channels, sound->rate);
 }
 
