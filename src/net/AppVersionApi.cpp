@@ -72,11 +72,15 @@ void AppVersionApi::setup(const ValueMap& answer) {
     }
 
     if (isNeedMasterDownload()) {
-        Presenter::current().dispLoading(true, true);
-        startDownload();
+        downloadMaster();
     } else {
         completedCallback();
     }
+}
+
+void AppVersionApi::downloadMaster() {
+    Presenter::current().dispLoading(true, true);
+    startDownload();
 }
 
 void AppVersionApi::downloadResource() {

@@ -13,7 +13,7 @@ class AppVersionApi : public Api<AppVersionApi> {
 public:
     using DownloadList = std::vector<DownloadManager::DownloadInfo>;
 
-    /// Downloads and loads the changed masters, then completes. A failure goes back to `numberOnFailure`.
+    /// Fetches and loads the changed masters, then completes. A failure goes back to `numberOnFailure`.
     void getVersionInfo(std::string numberOnFailure = {});
     /// Lists the changed packs and completes; `downloadResource` fetches them and completes again.
     void getVersionResource();
@@ -34,6 +34,7 @@ private:
     void fetchVersionFile(Mode mode, const char* fileName);
     void sendCompletedHandlerForResource(const ValueMap& document) override;
     void setup(const ValueMap& answer) override;
+    void downloadMaster();
     void startDownload();
     void onDownloadStep(DownloadManager::StatusType status, float percent, std::size_t index);
     void finishDownload();

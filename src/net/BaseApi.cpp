@@ -76,16 +76,20 @@ bool BaseApi::httpRequest() {
         path_, toJSON(),
         {.target = this,
          .selector = [this](const HttpResponse& response) { sendCompletedHandler(response); },
-         .startCallback = [this] { std::exchange(connectionStartCallback, nullptr)(path_); }});
+         .startCallback = [this] { onConnectionStartCallback(); }});
 }
 
 bool BaseApi::resourceRequest(const std::string& url) {
     if (url.empty()) return false;
     path_ = url;
+    return httpRequestForResource();
+}
+
+bool BaseApi::httpRequestForResource() {
     const auto handler = [this](const HttpResponse& response) {
         sendCompletedHandlerForResource(HttpResponseCommon(response).toValueMap());
     };
-    return HttpRequestCommon::getInstance()->requestForResource(url, {.target = this, .selector = handler});
+    return HttpRequestCommon::getInstance()->requestForResource(path_, {.target = this, .selector = handler});
 }
 
 bool BaseApi::loadFrom(const std::string& fileName, bool keepToken) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 struct HttpResponse;
@@ -21,6 +22,7 @@ public:
     enum class PaymentType { Yen = 0, FreeCoin = 2, TollCoin = 3, StoreCheck = 11 };
 
     ~BaseApi() override;
+    bool init() { return true; }
 
     /// Posts `putBack()`. While another request is in flight it is dropped or, with `retry`, sent afterwards.
     bool sendTo(const std::string& path, bool retry = false);
@@ -32,7 +34,7 @@ public:
     void fromJSON(const ValueMap& answer, bool keepToken);
 
     /// The request's parameters, and the same as form text.
-    const ValueMap& putBack() const { return params_; }
+    virtual ValueMap putBack() const { return params_; }
     std::string toJSON() const { return getStrFromMap(putBack()); }
     const ValueMap& getParams() const { return params_; }
     void setParams(ValueMap params) { params_ = std::move(params); }
@@ -52,6 +54,9 @@ public:
     /// Credits rewards to the player's tables. Clothes and unlocks are left to the answer's own lists.
     static void updateItems(const ValueVector& rewards);
 
+    /// Prints nothing: answers hold tokens and passwords.
+    static void printValueMap(const ValueMap&) {}
+
     /// Optional hooks; each is cleared when it runs.
     Callback<void(BaseApi* api, bool isRetry)> errorCallback;
     Callback<void(const std::string& path, int status)> errorResultCallback;
@@ -63,7 +68,7 @@ protected:
 
     /// False when the call was dropped because this object still waits for an answer.
     bool send(const std::string& path, ValueMap params = {});
-    /// Fetches a JSON file for `sendCompletedHandlerForResource`, without the overlay.
+    /// Fetches a JSON file for `sendCompletedHandlerForResource`, without the overlay. False when nothing was sent.
     bool resourceRequest(const std::string& url);
     virtual void sendCompletedHandlerForResource(const ValueMap& document) { fromJSON(document, true); }
 
@@ -75,6 +80,8 @@ private:
     static bool isResponseError(ResultId status);
 
     bool httpRequest();
+    bool httpRequestForResource();
+    void onConnectionStartCallback() { std::exchange(connectionStartCallback, nullptr)(path_); }
     void sendCompletedHandler(const engine::HttpResponse& response);
     void refuse();
     void checkVersions(const ValueMap& answer);

@@ -60,6 +60,8 @@ public:
     void makeCatMessage(bool fromHome);
     static bool isCatMessage() { return Backyard::getInstance()->isGetCatMessageNormal; }
     static CatMessage getAdMessage() { return Backyard::getInstance()->catMessageAd; }
+    /// Does nothing: the rows stay until the next rebuild replaces them.
+    static void clearCatMessage() {}
 
 private:
     void setup(const ValueMap& answer) override;

@@ -45,7 +45,7 @@ void DownloadManager::downloadResource(std::vector<DownloadInfo> list) {
     if (list.empty() || isDownloading_) return;
     downloadList_ = std::move(list);
     downloadIndex_ = 0;
-    fetchCurrent();
+    downloadResource(downloadList_.front().url);
 }
 
 float DownloadManager::getPercent() const {
@@ -61,10 +61,10 @@ bool DownloadManager::unZipFile(const std::string& archivePath, const std::strin
     return Util::extractZip(archivePath, NativeBridge::getResourcePath(), password, kResourceFolder);
 }
 
-void DownloadManager::fetchCurrent() {
+void DownloadManager::downloadResource(const std::string& url) {
     isDownloading_ = true;
     engine::HttpClient::getInstance()->send(
-        engine::HttpRequest::get(getConnectURL(downloadList_[downloadIndex_].url)),
+        engine::HttpRequest::get(getConnectURL(url)),
         engine::whileAlive(this, [this](const HttpResponse& response) { httpCallBackResponse(response); }));
 }
 
@@ -78,7 +78,7 @@ void DownloadManager::httpCallBackResponse(const HttpResponse& response) {
     }
 
     // The report comes last, since its listener may start another list.
-    if (++downloadIndex_ < downloadList_.size()) fetchCurrent();
+    if (++downloadIndex_ < downloadList_.size()) downloadResource(downloadList_[downloadIndex_].url);
     progressCallback(StatusType::Finished, getPercent(), index);
 }
 

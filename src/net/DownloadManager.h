@@ -42,7 +42,8 @@ public:
     Callback<void(StatusType status, float percent, int index)> progressCallback;
 
 private:
-    void fetchCurrent();
+    /// Fetches the entry whose turn it is.
+    void downloadResource(const std::string& url);
     void httpCallBackResponse(const engine::HttpResponse& response);
 
     std::vector<DownloadInfo> downloadList_;

@@ -3,6 +3,10 @@
 #include "data/master/MCutIn.h"
 #include "net/BaseApi.h"
 
+namespace engine {
+class Node;
+}
+
 namespace Network {
 
 /// Fetches the state of the garden on every entry into the home, and keeps what the home reads later.
@@ -23,6 +27,9 @@ public:
     void setGardenId(int id) { gardenId_ = id; }
     double getNewsAt() const { return newsAt_; }
     void setNewsAt(double time) { newsAt_ = time; }
+
+    /// Where a developer's build may write on the home; this build shows nothing.
+    static void dispDeubgInfo(engine::Node*, const std::string&) {}
 
 private:
     void setup(const ValueMap& answer) override;

@@ -18,6 +18,7 @@ void adoptAccount(const ValueMap& answer) {
     user->setPassword(getDataStr(answer, "password"));
     user->setBirthday(getDataStr(answer, "birthday"));
     user->setUserName(getDataStr(answer, "name"));
+    user->updateUserData();
     PlatformUtils::getInstance()->saveUserKeyData();
 
     for (const Value& guide : getDataVec(answer, "helps")) {

@@ -16,6 +16,13 @@ namespace {
 
 using CommonData::UserData;
 
+ValueMap signedParams(TitleApiType type) {
+    const auto* user = UserData::getInstance();
+    if (type == TitleApiType::Regist) return registParams(user->getUserName(), user->getBirthday());
+    if (type == TitleApiType::Login) return loginParams(user->getUserId(), user->getPassword());
+    return {};
+}
+
 std::string adoptApiServer(const ValueMap& answer) {
     const std::string url = getDataStr(getDataMap(answer, "server"), "api");
     HttpRequestCommon::getInstance()->setServerUrl(url);
@@ -68,15 +75,9 @@ void TitleApi::getServerUrl(bool force) {
     send(ApiType::Setting, Util::Settings::current().settingsUrl);
 }
 
-void TitleApi::authRegist() {
-    const auto* user = UserData::getInstance();
-    send(ApiType::Regist, "auth/regist", registParams(user->getUserName(), user->getBirthday()));
-}
+void TitleApi::authRegist() { send(ApiType::Regist, "auth/regist", signedParams(ApiType::Regist)); }
 
-void TitleApi::authLogin() {
-    const auto* user = UserData::getInstance();
-    send(ApiType::Login, "auth/login", loginParams(user->getUserId(), user->getPassword()));
-}
+void TitleApi::authLogin() { send(ApiType::Login, "auth/login", signedParams(ApiType::Login)); }
 
 void TitleApi::setup(const ValueMap& answer) {
     if (apiType_ == ApiType::Setting) {
@@ -90,6 +91,8 @@ void TitleApi::setup(const ValueMap& answer) {
     }
     completedCallback(apiType_);
 }
+
+ValueMap VersionApi::putBack() const { return signedParams(apiType_); }
 
 void VersionApi::setup(const ValueMap& answer) {
     if (apiType_ == ApiType::Setting) {

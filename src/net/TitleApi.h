@@ -22,6 +22,10 @@ private:
 
 /// Takes the server's addresses from a settings answer, and completes once.
 class VersionApi : public MultiApi<VersionApi, TitleApiType> {
+public:
+    /// The same signed values that `TitleApi` sends.
+    ValueMap putBack() const override;
+
 private:
     void setup(const ValueMap& answer) override;
 };

@@ -6,6 +6,8 @@
 #include "net/ScriptedServer.h"
 #include "util/Settings.h"
 
+#include <fmt/format.h>
+
 namespace Network {
 namespace {
 
@@ -68,6 +70,16 @@ TEST_F(Answers, ABadOneEndsInItsPopupAndChangesNothing) {
     for (const int status : {0, 6, 81, 82, 83, 10079}) {
         EXPECT_TRUE(craft({goodAnswerWith("\"status\":" + std::to_string(status))}));
         EXPECT_EQ(api->getResultCode(), status);
+    }
+}
+
+TEST_F(Answers, FieldsOfTheWrongTypeReadAsMissing) {
+    device->setToken("kept");
+    for (const std::string odd : {"null", "[]", "{}", "[[7]]"}) {
+        EXPECT_TRUE(craftWith(fmt::format(
+            R"("token":{0}, "time":{0}, "version":{0}, "resource":{0}, "app_version":{0}, "server":{0})", odd)));
+        EXPECT_EQ(screen->popups, Strings{});
+        EXPECT_EQ(device->getToken(), "kept");
     }
 }
 

@@ -123,6 +123,8 @@ TEST_F(Downloads, PacksAreUnpackedOnceAndAgainAfterARepair) {
     const std::string versions = R"({"a":"1", "b":"1", "c":"1", "res_tutorial1":"1", "res_tutorial2":"1"})";
     EXPECT_EQ(fetchPacks(versions), (Strings{"33", "66", "100", "done"}));
     EXPECT_EQ(readFile("res/Img/b.png"), "b");
+    using std::filesystem::perms;
+    EXPECT_EQ(status(folder / "files/res/Img").permissions() & perms::others_write, perms::none);
 
     restart();
     connect();

@@ -10,6 +10,7 @@
 #include "net/GoodsCreateApi.h"
 #include "net/HarvestApi.h"
 #include "net/HomeApi.h"
+#include "net/HttpRequestCommon.h"
 #include "net/InitNaviApi.h"
 #include "net/MissionApi.h"
 #include "net/OptionApi.h"
@@ -202,6 +203,13 @@ TEST_F(Requests, AnAnswerNeverRunsIntoAnObjectThatIsGone) {
     api<GachaListApi>()->completedCallback = [&] { ++completions; };
     settle();
     EXPECT_EQ(completions, 1);
+
+    for (const bool isUnbound : {true, false}) {
+        api<GachaListApi>()->sendApi();
+        if (isUnbound) api<HttpRequestCommon>()->unbind(api<GachaListApi>());
+        settle();
+        EXPECT_EQ(completions, isUnbound ? 1 : 2);
+    }
 }
 
 TEST_F(Requests, ACallbackMayReplaceItselfSendAgainOrDestroyItsApi) {
