@@ -81,24 +81,20 @@ protected:
     Renderer renderer{{}};
 };
 
-TEST_F(Graphics, PicturesStandUprightAndMirror) {
+TEST_F(Graphics, PicturesStandUprightAndANegativeScaleMirrorsThem) {
     auto* sprite = addFlag({15, 15});
     EXPECT_EQ(pixel(5, 25), kRed);
     EXPECT_EQ(pixel(5, 5), kGreen);
     EXPECT_EQ(pixel(35, 5), kClear);
-    sprite->setFlippedX(true);
-    sprite->setFlippedY(true);
+    sprite->setScale(-1);
     EXPECT_EQ(pixel(25, 5), kRed);
 }
 
-TEST_F(Graphics, OpacityAndAdditiveBlendingApplyToOpaquePictures) {
+TEST_F(Graphics, OpacityAppliesToOpaquePictures) {
     add<ColorLayer>(kBlue);
     auto* sprite = addFlag({15, 15});
     sprite->setOpacity(51);
     EXPECT_EQ(pixel(5, 5), (Color{0, 51, 204}));
-    sprite->setOpacity(255);
-    sprite->setBlend(Blend::Additive);
-    EXPECT_EQ(pixel(5, 5), (Color{0, 255, 255}));
 }
 
 TEST_F(Graphics, NineSliceKeepsItsCornersUntilThereIsNoRoom) {

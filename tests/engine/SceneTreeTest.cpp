@@ -111,12 +111,13 @@ TEST_F(SceneTree, TimersFireInStartOrderOncePerIntervalAndWaitForTheScene) {
 TEST_F(SceneTree, ActionsCarryLeftOverTimeAndLandExactly) {
     Node* node = add();
     int rounds = 0;
-    node->runAction(
-        act::sequence({act::repeat(act::sequence({act::moveBy(0.1f, {10, 0}), act::call([&] { ++rounds; })}), 3),
-                       act::spawn({act::scaleTo(0.2f, 2, Ease::BounceOut), act::fadeOut(0.1f)})}));
+    node->runAction(act::sequence(
+        {act::repeat(act::sequence({act::moveTo(0.1f, {10, 0}), act::call([&] { ++rounds, node->setPositionX(0); })}),
+                     3),
+         act::spawn({act::scaleTo(0.2f, 2, Ease::BounceOut), act::fadeOut(0.1f)})}));
     frame(0.25f);
     EXPECT_EQ(rounds, 2);
-    EXPECT_NEAR(node->getPositionX(), 25, 1e-3);
+    EXPECT_NEAR(node->getPositionX(), 5, 1e-3);
     frame(0.25f);
     EXPECT_EQ(node->getScaleY(), 2);
     EXPECT_EQ(node->getOpacity(), 0);

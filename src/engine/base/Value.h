@@ -46,7 +46,6 @@ public:
     int asInt() const;
     std::int64_t asInt64() const;
     double asDouble() const;
-    float asFloat() const { return static_cast<float>(asDouble()); }
     /// Every text but "0" and "false" is true, even the empty one.
     bool asBool() const;
     /// Numbers come as plain decimals, never with an exponent; containers give the empty text.

@@ -11,9 +11,6 @@ public:
     /// Without one, the rectangle is this node's content size.
     explicit ClippingNode(Node* stencil = nullptr) : stencil_(stencil) {}
 
-    Node* getStencil() const { return stencil_; }
-    void setStencil(Node* stencil) { stencil_ = stencil; }
-    bool isInverted() const { return inverted_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
 
     bool clipsAway(Vec2 world) const override;

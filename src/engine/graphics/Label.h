@@ -49,13 +49,9 @@ public:
     void enableOutline(Color color, int size);
     float getLineHeight() const { return style_.fontSize * style_.lineSpacing; }
     void setLineHeight(float height);
-    Size getDimensions() const { return style_.area; }
     void setDimensions(Size area);
     void setAlignment(HAlign horizontal, VAlign vertical);
 
-    size_t getLineCount() const { return lines_.size(); }
-    /// The size of the lines themselves, whatever the area.
-    Size getTextSize() const { return textSize_; }
     /// The place before the character with that index, or after the last one: a box of no width, in the label's space.
     Rect getCaretBox(size_t index) const;
 

@@ -35,10 +35,11 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
     const auto down = edges(size.height, insets.top, insets.bottom);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
-            drawPart(
-                renderer, state,
+            renderer.drawTexture(
+                getTexture(),
                 {source.origin + Vec2{u[column], v[row]}, {u[column + 1] - u[column], v[row + 1] - v[row]}},
-                {{x[column], size.height - down[row + 1]}, {x[column + 1] - x[column], down[row + 1] - down[row]}});
+                {{x[column], size.height - down[row + 1]}, {x[column + 1] - x[column], down[row + 1] - down[row]}},
+                state);
         }
     }
 }

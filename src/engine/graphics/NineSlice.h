@@ -16,7 +16,6 @@ class NineSlice : public Sprite {
 public:
     using Sprite::Sprite;
 
-    const std::optional<Insets>& getInsets() const { return insets_; }
     /// Without insets, each border is a third of the picture.
     void setInsets(std::optional<Insets> insets) { insets_ = insets; }
     bool isSliced() const { return sliced_; }

@@ -15,7 +15,6 @@ public:
 
     /// Replaces the picture by one of the node and its subtree, as they lie in the node's parent.
     void render(Node& node);
-    const Image& getImage() const { return image_; }
     /// Shows the picture, anchored at its centre.
     Sprite* getSprite() const { return sprite_; }
 

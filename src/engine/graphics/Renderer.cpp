@@ -31,12 +31,12 @@ void Renderer::reset(Size size) {
     clips_.assign(1, 0);
 }
 
-void Renderer::drawTexture(Texture* texture, const Rect& source, const Rect& box, const DrawState& state, Blend blend) {
+void Renderer::drawTexture(Texture* texture, const Rect& source, const Rect& box, const DrawState& state) {
     if (!texture || !hasArea(source)) return;
     const Size whole = texture->getContentSize();
     const Rect uv = between(source.minX() / whole.width, source.minY() / whole.height, source.maxX() / whole.width,
                             source.maxY() / whole.height);
-    addQuad(texture, uv, box, state, blend);
+    addQuad(texture, uv, box, state);
 }
 
 void Renderer::pushClip(const Rect& worldBox, bool inverted) {
@@ -54,13 +54,12 @@ bool Renderer::isVisible(const Rect& worldBox) const {
     return std::any_of(region.begin(), region.end(), [&](const Rect& rect) { return rect.intersects(worldBox); });
 }
 
-void Renderer::addQuad(Texture* texture, const Rect& uv, const Rect& box, const DrawState& state, Blend blend) {
+void Renderer::addQuad(Texture* texture, const Rect& uv, const Rect& box, const DrawState& state) {
     if (state.tint.a == 0) return;
     const Affine& place = state.transform;
     if (const Rect worldBox = place.apply(box); !hasArea(worldBox) || !isVisible(worldBox)) return;
 
-    // A premultiplied colour with no opacity adds light and hides nothing, so both blends share one GL state.
-    const Color color = premultiplied(state.tint).withAlpha(blend == Blend::Additive ? 0 : state.tint.a);
+    const Color color = premultiplied(state.tint);
     auto& batches = list_.batches;
     if (batches.empty() || batches.back().texture != texture || batches.back().region != clips_.back()) {
         batches.push_back({texture, clips_.back(), list_.vertices.size() / 4});

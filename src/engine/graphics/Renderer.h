@@ -7,8 +7,6 @@
 
 namespace engine {
 
-enum class Blend { Normal, Additive };
-
 /// One frame as plain data: rectangles in draw order, grouped into as few batches as that order allows.
 struct DrawList {
     struct Vertex {
@@ -45,15 +43,13 @@ public:
     void reset(Size size);
     const DrawList& getDrawList() const { return list_; }
 
-    /// Stretches `source` (in the texture's pixels, y from the top) over `box` (in the node's space). A negative width
-    /// or height of the box mirrors the picture.
-    void drawTexture(Texture* texture, const Rect& source, const Rect& box, const DrawState& state,
-                     Blend blend = Blend::Normal);
-    void drawFrame(const SpriteFrame& frame, const Rect& box, const DrawState& state, Blend blend = Blend::Normal) {
-        drawTexture(frame.texture, frame.rect, box, state, blend);
+    /// Stretches `source` (in the texture's pixels, y from the top) over `box` (in the node's space).
+    void drawTexture(Texture* texture, const Rect& source, const Rect& box, const DrawState& state);
+    void drawFrame(const SpriteFrame& frame, const Rect& box, const DrawState& state) {
+        drawTexture(frame.texture, frame.rect, box, state);
     }
     /// Fills the box with the state's tint.
-    void fillRect(const Rect& box, const DrawState& state) { addQuad(nullptr, {}, box, state, Blend::Normal); }
+    void fillRect(const Rect& box, const DrawState& state) { addQuad(nullptr, {}, box, state); }
 
     /// Until the matching `popClip`, draws only inside the box, or only outside it when inverted.
     void pushClip(const Rect& worldBox, bool inverted = false);
@@ -62,7 +58,7 @@ public:
     bool isVisible(const Rect& worldBox) const;
 
 private:
-    void addQuad(Texture* texture, const Rect& uv, const Rect& box, const DrawState& state, Blend blend);
+    void addQuad(Texture* texture, const Rect& uv, const Rect& box, const DrawState& state);
 
     DrawList list_;
     std::vector<size_t> clips_;

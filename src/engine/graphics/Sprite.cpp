@@ -30,14 +30,7 @@ bool Sprite::setTexture(std::string_view path) {
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
-    drawPart(renderer, state, frame_.rect, {{}, getContentSize()});
-}
-
-void Sprite::drawPart(Renderer& renderer, const DrawState& state, const Rect& source, Rect box) const {
-    const Size size = getContentSize();
-    if (flippedX_) box = {{size.width - box.origin.x, box.origin.y}, {-box.size.width, box.size.height}};
-    if (flippedY_) box = {{box.origin.x, size.height - box.origin.y}, {box.size.width, -box.size.height}};
-    renderer.drawTexture(frame_.texture, source, box, state, blend_);
+    renderer.drawFrame(frame_, {{}, getContentSize()}, state);
 }
 
 }  // namespace engine

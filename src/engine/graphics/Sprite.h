@@ -21,24 +21,10 @@ public:
     bool setSpriteFrame(std::string_view name);
     bool setTexture(std::string_view path);
 
-    bool isFlippedX() const { return flippedX_; }
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    bool isFlippedY() const { return flippedY_; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    Blend getBlend() const { return blend_; }
-    void setBlend(Blend blend) { blend_ = blend; }
-
     void draw(Renderer& renderer, const DrawState& state) override;
-
-protected:
-    /// Draws a part of the texture over a part of the node, mirrored as the whole is.
-    void drawPart(Renderer& renderer, const DrawState& state, const Rect& source, Rect box) const;
 
 private:
     SpriteFrame frame_;
-    Blend blend_ = Blend::Normal;
-    bool flippedX_ = false;
-    bool flippedY_ = false;
 };
 
 }  // namespace engine

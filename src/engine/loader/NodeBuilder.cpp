@@ -90,7 +90,6 @@ private:
 
     void setUp(Sprite& sprite) {
         if (const auto* a = take("image")) sprite.setSpriteFrame(std::string_view(a->value));
-        if (const auto* a = take("additive")) sprite.setBlend(a->flag() ? Blend::Additive : Blend::Normal);
     }
 
     void setUp(Widget& widget) {
@@ -141,7 +140,6 @@ private:
         if (const auto* a = take("text")) box.setText(a->text());
         if (const auto* a = take("placeholder")) box.setPlaceHolder(a->text());
         if (const auto* a = take("limit")) box.setMaxLength(a->integer());
-        if (const auto* a = take("multiline")) box.setMultiline(a->flag());
     }
 
     void setUp(ScrollView& view) {
@@ -185,7 +183,6 @@ private:
     TextStyle readStyle(TextStyle style) {
         if (const auto* a = take("font")) style.fontName = a->value;
         if (const auto* a = take("fontSize")) style.fontSize = a->number();
-        if (const auto* a = take("spacing")) style.lineSpacing = a->number();
         if (const auto* a = take("color")) style.color = a->color();
         if (const auto* a = take("outline")) {
             const auto parts = a->split();
@@ -227,7 +224,6 @@ private:
         std::string name = written ? written->value : "";
         if (tags && name.find('@') == std::string::npos) name += "@" + tags->value;
         node_->setName(std::move(name));
-        if (const auto* a = take("tag")) node_->setTag(a->integer());
     }
 
     void setLooks() {

@@ -31,13 +31,10 @@ public:
     void gotoFrameAndPlay(int frame, bool loop);
     void gotoFrameAndPause(int frame);
     bool isPlaying() const { return playing_; }
-    int getCurrentFrame() const { return static_cast<int>(frame_); }
     void setTimeSpeed(float speed) { speed_ = speed; }
-    float getTimeSpeed() const { return speed_; }
 
     /// Called each time the end of what is being played is reached.
     void setLastFrameCallFunc(Callback<> callback) { lastFrameCallback_ = std::move(callback); }
-    void clearLastFrameCallFunc() { lastFrameCallback_ = nullptr; }
 
     void start(Node& target) override;
     float advance(Node& target, float seconds) override;

@@ -25,8 +25,6 @@ public:
     virtual void setStopped(bool stopped) { stopped_ = stopped; }
 
 private:
-    friend class Node;
-    int tag_ = -1;
     bool stopped_ = false;
 };
 

@@ -128,25 +128,10 @@ ActionPtr atOnce(Callback<void(Node&)> change) {
     return applying(0, Ease::Linear, [change](Node& node, float) { change(node); });
 }
 
-ActionPtr turning(float seconds, Ease ease, Callback<float(float)> turnFrom) {
-    return makeRef<Tween>(seconds, ease, [turnFrom](Node& target) -> Tween::Apply {
-        const float from = target.getRotation();
-        return [from, turn = turnFrom(from)](Node& node, float t) { node.setRotation(from + turn * t); };
-    });
-}
-
 }  // namespace
 
 ActionPtr moveTo(float seconds, Vec2 position, Ease ease) {
     return towards(seconds, ease, position, &Node::getPosition, &Node::setPosition);
-}
-
-ActionPtr moveBy(float seconds, Vec2 offset, Ease ease) {
-    return makeRef<Tween>(seconds, ease, [offset](Node&) -> Tween::Apply {
-        return [offset, before = 0.f](Node& node, float t) mutable {
-            node.setPosition(node.getPosition() + offset * (t - std::exchange(before, t)));
-        };
-    });
 }
 
 ActionPtr scaleTo(float seconds, float scale, Ease ease) { return scaleTo(seconds, Vec2{scale, scale}, ease); }
@@ -157,11 +142,11 @@ ActionPtr scaleTo(float seconds, Vec2 scale, Ease ease) {
 }
 
 ActionPtr rotateTo(float seconds, float degrees, Ease ease) {
-    return turning(seconds, ease, [degrees](float from) { return std::remainder(degrees - from, 360.f); });
-}
-
-ActionPtr rotateBy(float seconds, float degrees, Ease ease) {
-    return turning(seconds, ease, [degrees](float) { return degrees; });
+    return makeRef<Tween>(seconds, ease, [degrees](Node& target) -> Tween::Apply {
+        const float from = target.getRotation();
+        const float turn = std::remainder(degrees - from, 360.f);
+        return [from, turn](Node& node, float t) { node.setRotation(from + turn * t); };
+    });
 }
 
 ActionPtr fadeTo(float seconds, int opacity, Ease ease) {
@@ -185,14 +170,6 @@ ActionPtr delay(float seconds) { return applying(seconds, Ease::Linear, nullptr)
 
 ActionPtr call(Callback<> function) {
     return atOnce([function](Node&) { function(); });
-}
-
-ActionPtr show() {
-    return atOnce([](Node& node) { node.setVisible(true); });
-}
-
-ActionPtr hide() {
-    return atOnce([](Node& node) { node.setVisible(false); });
 }
 
 ActionPtr removeSelf() {

@@ -13,13 +13,10 @@ namespace engine::act {
 using ActionPtr = RefPtr<Action>;
 
 ActionPtr moveTo(float seconds, Vec2 position, Ease ease = Ease::Linear);
-/// Adds to whatever else moves the node meanwhile.
-ActionPtr moveBy(float seconds, Vec2 offset, Ease ease = Ease::Linear);
 ActionPtr scaleTo(float seconds, float scale, Ease ease = Ease::Linear);
 ActionPtr scaleTo(float seconds, Vec2 scale, Ease ease = Ease::Linear);
 /// Turns the shorter way round.
 ActionPtr rotateTo(float seconds, float degrees, Ease ease = Ease::Linear);
-ActionPtr rotateBy(float seconds, float degrees, Ease ease = Ease::Linear);
 ActionPtr fadeTo(float seconds, int opacity, Ease ease = Ease::Linear);
 ActionPtr fadeIn(float seconds, Ease ease = Ease::Linear);
 ActionPtr fadeOut(float seconds, Ease ease = Ease::Linear);
@@ -29,8 +26,6 @@ ActionPtr tween(float seconds, Callback<void(float)> update, Ease ease = Ease::L
 
 ActionPtr delay(float seconds);
 ActionPtr call(Callback<> function);
-ActionPtr show();
-ActionPtr hide();
 ActionPtr removeSelf();
 
 ActionPtr sequence(std::vector<ActionPtr> actions);

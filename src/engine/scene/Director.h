@@ -27,10 +27,9 @@ public:
     /// Whether a fade runs or a replacement waits.
     bool isInTransition() const { return next_ || fadeSeconds_ > 0; }
 
-    /// While stopped, `update` does nothing and the host need not draw.
+    /// While stopped, `update` does nothing.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     /// Asks the host to quit.
     void end() { ended_ = true; }

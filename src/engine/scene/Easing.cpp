@@ -29,7 +29,7 @@ struct Curve {
 };
 
 // In the order of Ease.
-constexpr std::array<Curve, 15> kCurves{{
+constexpr std::array<Curve, 14> kCurves{{
     {"linear", [](float t) { return t; }},
     {"step", [](float) { return 0.f; }},
     {"in", [](float t) { return t * t; }},
@@ -38,7 +38,6 @@ constexpr std::array<Curve, 15> kCurves{{
     {"sineIn", [](float t) { return 1 - std::cos(t * kPi / 2); }},
     {"sineOut", [](float t) { return std::sin(t * kPi / 2); }},
     {"sineInOut", [](float t) { return (1 - std::cos(t * kPi)) / 2; }},
-    {"exponentialIn", [](float t) { return std::exp2(10 * (t - 1)); }},
     {"exponentialOut", [](float t) { return 1 - std::exp2(-10 * t); }},
     {"backIn", backIn},
     {"backOut", [](float t) { return 1 - backIn(1 - t); }},

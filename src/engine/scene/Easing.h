@@ -14,7 +14,6 @@ enum class Ease {
     SineIn,
     SineOut,
     SineInOut,
-    ExponentialIn,
     ExponentialOut,
     BackIn,
     BackOut,

@@ -171,10 +171,9 @@ void Node::cleanup() {
     forEachOwnChild([](Node&, Node& child) { child.cleanup(); });
 }
 
-void Node::runAction(RefPtr<Action> action, int tag) {
+void Node::runAction(RefPtr<Action> action) {
     if (!action) return;
     std::erase(actions_, action.get());
-    action->tag_ = tag;
     action->setStopped(false);
     actions_.push_back(action);
     Scheduler::getInstance()->animate(this);
@@ -188,17 +187,8 @@ void Node::stopAction(Action* action) {
     std::erase(actions_, action);
 }
 
-void Node::stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
-
 void Node::stopAllActions() {
     while (!actions_.empty()) stopAction(actions_.back());
-}
-
-Action* Node::getActionByTag(int tag) const {
-    for (const auto& action : actions_) {
-        if (action->tag_ == tag) return action;
-    }
-    return nullptr;
 }
 
 void Node::stepActions(float seconds) {
@@ -234,17 +224,6 @@ bool Node::isScheduled(std::string_view key) const { return Scheduler::getInstan
 
 TouchListener* Node::addTouchListener(TouchCallbacks callbacks) {
     return touchListeners_.emplace_back(makeRef<TouchListener>(std::move(callbacks)));
-}
-
-void Node::removeTouchListener(TouchListener* listener) {
-    if (!listener) return;
-    holdForFrame(listener);
-    static_cast<TouchCallbacks&>(*listener) = {};
-    std::erase(touchListeners_, listener);
-}
-
-void Node::removeAllTouchListeners() {
-    while (!touchListeners_.empty()) removeTouchListener(touchListeners_.back());
 }
 
 bool Node::isClippedByAncestor(Vec2 world) const {

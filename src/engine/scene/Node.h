@@ -115,11 +115,8 @@ public:
     virtual void cleanup();
 
     // Actions and timers wait while the node is not in a running scene.
-    void runAction(RefPtr<Action> action, int tag = kNoTag);
-    void stopAction(Action* action);
-    void stopActionByTag(int tag);
+    void runAction(RefPtr<Action> action);
     void stopAllActions();
-    Action* getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const { return actions_.size(); }
 
     void schedule(std::string key, float interval, Callback<> tick);
@@ -132,8 +129,6 @@ public:
 
     // Input reaches running nodes in reverse draw order, hidden ones included. Listeners die with their node.
     TouchListener* addTouchListener(TouchCallbacks callbacks = {});
-    void removeTouchListener(TouchListener* listener);
-    void removeAllTouchListeners();
     const std::vector<RefPtr<TouchListener>>& getTouchListeners() const { return touchListeners_; }
     /// One for each node; an empty one removes it.
     void setKeyListener(Callback<void(Key, KeyPhase)> listener) { keyListener_ = std::move(listener); }
@@ -167,6 +162,7 @@ private:
     void adopt(Children& list, Node* child, int z);
     Children& listHolding(const Node* child);
     void forEachOwnChild(void (*call)(Node& parent, Node& child));
+    void stopAction(Action* action);
     void stepActions(float seconds);
 
     std::string name_;

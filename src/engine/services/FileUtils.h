@@ -25,7 +25,6 @@ public:
 
     /// Appends a folder to those searched, unless it is there already.
     void addSearchPath(const std::string& folder);
-    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     /// Where the file is, or the empty text. A full path resolves to itself.
     std::string fullPathForFilename(std::string_view name) const;

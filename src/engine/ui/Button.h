@@ -22,7 +22,6 @@ public:
     /// The title, centred on the button. It is made when first asked for.
     Text* getTitleLabel();
     void setTitleText(const std::string& text) { getTitleLabel()->setString(text); }
-    std::string getTitleText() const { return title_ ? title_->getString() : std::string(); }
     void setTitleColor(Color color) { getTitleLabel()->setTextColor(color); }
 
 protected:

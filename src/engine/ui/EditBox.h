@@ -38,7 +38,6 @@ public:
     void setMultiline(bool multiline);
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
 
-    bool isEditing() const { return editing_; }
     /// As a tap on it does.
     void openKeyboard();
     /// Ends the editing without `editBoxReturn`.

@@ -29,7 +29,6 @@ public:
     void jumpTo(Vec2 position);
     void scrollTo(Vec2 position, float seconds = kScrollSeconds);
     void jumpToTop() { jumpToPercent(0); }
-    void scrollToTop(float seconds = kScrollSeconds) { scrollToPercent(0, seconds); }
     /// 0 is the top or the left end, 100 the other.
     void jumpToPercent(float percent) { jumpTo(positionAtPercent(percent)); }
     void scrollToPercent(float percent, float seconds = kScrollSeconds) {

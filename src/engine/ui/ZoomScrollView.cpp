@@ -33,7 +33,6 @@ void ZoomScrollView::setContentOffset(Vec2 offset) {
     const Size view = getContentSize();
     container_->setPosition(
         {within(offset.x, view.width, innerSize_.width), within(offset.y, view.height, innerSize_.height)});
-    scrollCallback();
 }
 
 bool ZoomScrollView::onTouchBegan(const Touch& touch) {
@@ -63,7 +62,6 @@ void ZoomScrollView::zoomAbout(Vec2 point, float scale) {
     const float before = getZoomScale();
     container_->setScale(std::clamp(scale, leastZoom_, mostZoom_));
     if (before > 0) setContentOffset(point - (point - getContentOffset()) * (getZoomScale() / before));
-    zoomCallback();
 }
 
 }  // namespace engine

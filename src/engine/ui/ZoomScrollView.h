@@ -31,9 +31,6 @@ public:
     void onTouchEnded(const Touch& touch) { fingers_.erase(touch.id); }
     void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
 
-    Callback<> scrollCallback;
-    Callback<> zoomCallback;
-
     void onExit() override;
 
 private:
