@@ -44,6 +44,7 @@ def buttons():
     for name, fill in FILLS.items():
         yield common(f"btn_{name}", 144, 84, rect(2, 8, 140, 74, INK, 37), rect(2, 2, 140, 73, fill, 36.5),
                      shine("M40 15h64"))
+    yield common("btn_disabled", 144, 84, rect(2, 5, 140, 73, "#ddd3c1", 36.5, stroke="#a99b84"))
     yield centred("btn_round", 104, 104, flat(circle(0, 4, 47, INK, opacity=0.3)), circle(0, -2, 46, CREAM),
                   circle(0, -2, 38, "none", **STITCH))
     yield common("btn_square", 96, 96, rect(2, 8, 92, 86, INK, 20), rect(2, 2, 92, 86, CREAM_FILL, 20))

@@ -46,6 +46,7 @@ OTHER_CONSTANTS = """navi.char_id grow.max.sec mailbox.count mailbox.period shor
     local.push.arrival.char url.infomation url.help url.legal.info url.privacy.policy url.terms.android
     url.store.android default.username.1 share.message.1""".split()
 TICKET, TICKET_TYPE, MATERIAL_TYPE, FIRST_CLOTHES_MATERIAL = 20001, 2, 3, 5000
+CLOTHES_MATERIAL_EXP = 20  # Other materials give less.
 EVENT_AREA, FOOD_OBJECT, BODY_SLOT, SKILL_FOR_ITEM = 2, 3, 3, 5
 
 
@@ -143,7 +144,9 @@ def _row_rules(content):
         ("item_master", f"{TICKET} is the one item of type {TICKET_TYPE}",
          lambda r: (r.type == TICKET_TYPE) == (r.item_id == TICKET)),
         ("item_master", f"clothes materials, and no others, have ids from {FIRST_CLOTHES_MATERIAL}",
-         lambda r: r.type != MATERIAL_TYPE or (r.exp > 0) == (r.item_id >= FIRST_CLOTHES_MATERIAL)),
+         lambda r: r.type != MATERIAL_TYPE or (r.exp >= CLOTHES_MATERIAL_EXP) == (r.item_id >= FIRST_CLOTHES_MATERIAL)),
+        ("item_master", "the atelier charges for every material, so each gives experience",
+         lambda r: r.type != MATERIAL_TYPE or r.exp > 0),
         ("present_master", "an item has the same id", lambda r: r.present_id not in items),
         ("grow_master", "field ids count up from 1 without holes", lambda r: r.grow_id - 1 in fields | {0}),
         ("quest_master", "duration must be a multiple of 600", lambda r: r.duration > 0 and r.duration % 600 == 0),

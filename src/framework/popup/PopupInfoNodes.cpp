@@ -46,6 +46,12 @@ void PopupEquipInfoNode::loadUserEquip(const std::string& title, Id serialId) {
     getView()->show(title);
 }
 
+void showUserEquipInfo(Id serialId) {
+    auto* info = PopupEquipInfoNode::createNode();
+    info->loadUserEquip("ノラフク詳細", serialId);
+    addToScene(info);
+}
+
 void PopupItemInfoModel::setupItemInfo(Id itemId) { item = MItemDao::getInstance()->selectById(itemId); }
 
 void PopupItemInfoModel::setupItemInfoUser(Id itemId) {

@@ -23,6 +23,9 @@ public:
     void loadUserEquip(const std::string& title, Id serialId);
 };
 
+/// Opens the details of one of the player's pieces on the running scene.
+void showUserEquipInfo(Id serialId);
+
 struct PopupItemInfoModel : Model {
     void setupItemInfo(Id itemId);
     void setupItemInfoUser(Id itemId);

@@ -14,6 +14,11 @@ namespace {
 
 void goHome() { UtilScene::getInstance()->replaceScene(SceneId::HOME, true); }
 
+/// The cats keep quiet during the tutorial.
+void greet(std::vector<std::string> always, const std::vector<CatVoice>& whenOwned) {
+    playVoice(std::move(always), isTutorial() ? std::vector<CatVoice>{} : whenOwned);
+}
+
 }  // namespace
 
 std::string AtelierModel::getBannerPath() {
@@ -54,12 +59,12 @@ void AtelierView::showRecipes(Id targetId) {
 }
 
 void AtelierView::showFoodPopupWindow(Id foodId) {
-    if (!isTutorial()) playVoice({}, {{3, "/30030"}, {6, "/60030"}, {8, "/80030"}});
+    greet({}, {{3, "/30030"}, {6, "/60030"}, {8, "/80030"}});
     showRecipes<FoodRecipeListNode>(foodId);
 }
 
 void AtelierView::showPresentPopupWindow(Id presentId) {
-    playVoice({"/990040"}, isTutorial() ? std::vector<CatVoice>{} : std::vector<CatVoice>{{5, "/50040"}});
+    greet({"/990040"}, {{5, "/50040"}});
     showRecipes<PresentRecipeListNode>(presentId);
 }
 
@@ -71,7 +76,7 @@ void AtelierView::showItemListPopupWindow() {
 }
 
 void AtelierView::showPowerUpPopupWindow() {
-    playVoice({"/990020"}, {{3, "/30020"}, {7, "/70020"}});
+    greet({"/990020"}, {{3, "/30020"}, {7, "/70020"}});
     owner()->addChild(PowerUpManageNode::createNode(), ZOrder::kMenuPopup);
 }
 

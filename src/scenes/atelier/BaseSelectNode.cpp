@@ -16,8 +16,7 @@ void BaseSelectView::setupView() {
     SelectStepView::setupView();
     setVisible("btnBack", getModel()->baseSerialId != -1);
     tapped_ = nullptr;
-    if (Node* area = widget("nodeDetail")) area->removeAllChildren();
-    setVisible("lblNoSelectItem", true);
+    clearEquipDetail();
     if (const std::optional<int> base = getModel()->findBase()) createItemDetailView(*base);
 }
 

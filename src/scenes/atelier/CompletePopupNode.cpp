@@ -8,12 +8,6 @@
 
 namespace Scenes {
 
-void showEquipInfo(Id serialId) {
-    auto* info = PopupEquipInfoNode::createNode();
-    info->loadUserEquip("ノラフク詳細", serialId);
-    addToScene(info);
-}
-
 std::int64_t CompletePopupModel::getNextExp() const {
     return std::max<std::int64_t>(
         Atelier::AtelierTool::getNextExp(after.tEquip.level, after.mEquip.rarity, after.tEquip.exp), 0);
@@ -36,7 +30,7 @@ void CompletePopupView::showPiece() {
     thumb->showEquipThumbnail(serialId, ThumbSize::Large, true);
     thumb->showUnderText("");
     thumb->setEquipPartsId(true);
-    thumb->tapCallback = [serialId] { showEquipInfo(serialId); };
+    thumb->tapCallback = [serialId] { showUserEquipInfo(serialId); };
     UtilScene::addChildNode(root(), "nodeItemThumb", thumb);
     UtilScene::addChildNode(root(), "nodeItemThumb", SSEffectNode::createGlitter());
 }

@@ -34,7 +34,4 @@ private:
     void pressedClose();
 };
 
-/// Opens the details of one of the player's pieces on the running scene.
-void showEquipInfo(Id serialId);
-
 }  // namespace Scenes

@@ -28,11 +28,11 @@ bool isKnown(const RecipeMaterial& material) { return material.have_num != kNeve
 }  // namespace
 
 void FoodRecipeListModel::initModel() {
-    if (UserData::getInstance()->isTutorial()) Tutorial::registFoodMaterial();
+    if (isTutorial()) Tutorial::registFoodMaterial();
 }
 
 std::vector<Recipe> FoodRecipeListModel::listRecipes() const {
-    if (UserData::getInstance()->isTutorial()) {
+    if (isTutorial()) {
         return {recipeOf(MConstantDao::getInstance()->getInt64Value("tutorial.food_id"))};
     }
     std::vector<Recipe> recipes;

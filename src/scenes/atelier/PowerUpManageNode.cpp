@@ -46,8 +46,7 @@ void PowerUpManageNode::createModule() {
     addChild(popup, 0, popupName);
 
     changeView(NodeState::BaseSelect);
-    if (!UserData::getInstance()->isTutorial())
-        showGuideOnce(NaviType::PowerUp, UtilScene::getInstance()->getNowScene());
+    if (!isTutorial()) showGuideOnce(NaviType::PowerUp, UtilScene::getInstance()->getNowScene());
 }
 
 void PowerUpManageNode::createBaseSelectNode() {

@@ -126,7 +126,7 @@ ItemThumbNode* SelectConfirmView::createIngredientThumb(const Atelier::Ingredien
     ItemThumbNode* thumb = ItemThumbNode::createNode();
     if (getModel()->useIngredientsType == IngredientsType::Equip) {
         thumb->showEquipThumbnail(ingredient.id, ThumbSize::Small, true);
-        thumb->tapCallback = [serialId = ingredient.id] { showEquipInfo(serialId); };
+        thumb->tapCallback = [serialId = ingredient.id] { showUserEquipInfo(serialId); };
     } else {
         thumb->showThumbnail(ThumbType::Material, ingredient.id, ThumbSize::Medium, false);
         thumb->showUnderText("×" + countText(ingredient.count));

@@ -70,14 +70,18 @@ void SelectStepView::showEquipThumb(ItemThumbNode& thumb, const Atelier::EquipRe
 
 ItemDetailNode* SelectStepView::showEquipDetail(const Atelier::EquipRecord& piece,
                                                 ItemDetailNode::EquipViewType viewType) const {
+    clearEquipDetail();
     setVisible("lblNoSelectItem", false);
     ItemDetailNode* panel = ItemDetailNode::createNode();
     panel->loadView(piece, viewType);
-    if (Node* area = widget("nodeDetail")) {
-        area->removeAllChildren();
-        area->addChild(panel, 0, "itemDetail");
-    }
+    panel->setName("itemDetail");
+    UtilScene::addChildNode(root(), "nodeDetail", panel);
     return panel;
+}
+
+void SelectStepView::clearEquipDetail() const {
+    if (Node* area = widget("nodeDetail")) area->removeAllChildren();
+    setVisible("lblNoSelectItem", true);
 }
 
 void SelectStepView::showAlartPopupWindow(const std::string& message) {

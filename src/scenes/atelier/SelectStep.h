@@ -73,6 +73,7 @@ protected:
     ItemThumbNode* thumbAt(int index) const;
     void showEquipThumb(ItemThumbNode& thumb, const Atelier::EquipRecord& piece) const;
     ItemDetailNode* showEquipDetail(const Atelier::EquipRecord& piece, ItemDetailNode::EquipViewType viewType) const;
+    void clearEquipDetail() const;
     /// Never more than one at a time.
     void showAlartPopupWindow(const std::string& message);
 

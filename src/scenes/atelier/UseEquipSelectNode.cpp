@@ -16,6 +16,7 @@ void UseEquipSelectView::initView() {
 
 void UseEquipSelectView::setupView() {
     SelectStepView::setupView();
+    clearEquipDetail();  // Its piece may have been used up since.
     showSelectCount();
 }
 

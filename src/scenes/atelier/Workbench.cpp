@@ -6,6 +6,7 @@ namespace Scenes::Workbench {
 namespace {
 
 constexpr const char* kFilter = "effectFilter";
+constexpr int kStageZ = 2;
 
 void setCovered(Node* root, bool covered) {
     auto* skip = find<Button>(root, "btnSkip");
@@ -24,7 +25,7 @@ void prepare(Node* root) {
     UtilScene::playAnimationFrame(find(root, "JarashiNode"), "Scene/Common/Header/JarashiNode.csb", 0, true);
     if (Node* skip = find(root, "btnSkip")) {
         skip->addChild(createSceneFilter());
-        skip->addChild(create<Node>(), 0, kFilter);
+        skip->addChild(create<Node>(), kStageZ, kFilter);
     }
     setCovered(root, false);
 }

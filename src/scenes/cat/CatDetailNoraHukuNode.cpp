@@ -212,11 +212,7 @@ void CatDetailNoraHukuView::setThumb(Node* slot, Id serialId) {
     thumb->setEquipPartsId(false);
     thumb->showUnderText("");
     if (isTutorial()) thumb->setPictureOnly();
-    thumb->tapCallback = [serialId] {
-        PopupEquipInfoNode* info = PopupEquipInfoNode::createNode();
-        info->loadUserEquip("ノラフク詳細", serialId);
-        addToScene(info);
-    };
+    thumb->tapCallback = [serialId] { showUserEquipInfo(serialId); };
     slot->addChild(thumb);
 }
 

@@ -42,6 +42,7 @@ void CatDetailProfView::initView() {
         figure->setPositionY(kNavigatorY);
         setVisible("nodeParam", false);
         setVisible("btnFood", false);
+        setVisible("nodeNavigator", true);
     }
 
     setText("txtCvName", cat.actor);

@@ -20,6 +20,7 @@ namespace {
 constexpr float kStripItemWidth = 90.3f;
 constexpr int kStripItemsInView = 8;
 constexpr float kCurrentIconScale = 1.15f;
+constexpr int kClosedTabOpacity = 90;
 
 Node* createTab(DetailType tab) {
     switch (tab) {
@@ -74,7 +75,7 @@ void CatDetailView::setCharaInfo() { UtilScene::setText(charMenu(), "txtName", g
 
 void CatDetailView::initBtn() {
     bind("btnHome", &homeCallback);
-    if (UserData::getInstance()->isTutorial()) return;
+    if (isTutorial()) return;
     bind("btnBack", &backCallback);
     for (const auto& [name, tab] : kDetailButtons) bind(name, {&selectTabCallback, tab});
 }
@@ -90,7 +91,7 @@ void CatDetailView::showTab(DetailType shown) {
         if (closed || tab == shown) setEnabled(name, false, false);
         if (!closed || !button) continue;
         keepTabPlain(button);
-        button->setColor(StandCharaNode::kGray);
+        button->setOpacity(kClosedTabOpacity);
     }
 }
 
@@ -137,7 +138,7 @@ void CatDetailScene::createModule() {
     TutorialManager::enterScene(this, false);
     backKeyCallback = [this] {
         closePopupOr([] {
-            if (!UserData::getInstance()->isTutorial()) goBack();
+            if (!isTutorial()) goBack();
         });
     };
 }

@@ -36,8 +36,7 @@ void goHome() { UtilScene::getInstance()->replaceScene(SceneId::HOME, true); }
 void CatListTopModel::initModel() {
     cats_ = TCharacterDao::getInstance()->getCatListCharData();
     std::ranges::rotate(cats_, cats_.begin() + getCharDataIndex(currentCatId()));
-    if (UserData::getInstance()->isTutorial())
-        std::erase_if(cats_, [](const CharData& cat) { return isNavigator(idOf(cat)); });
+    if (isTutorial()) std::erase_if(cats_, [](const CharData& cat) { return isNavigator(idOf(cat)); });
 }
 
 CharData CatListTopModel::getCharData(int index) const {
@@ -146,6 +145,7 @@ void CatListTopView::setCharaInfo() {
     setVisible("nodeMenu", !locked);
     setVisible("nodeCharaInfo", !locked);
     setVisible("nodeLocked", locked);
+    setVisible("txtNavigator", isNavigator(cat.char_id));
     bringForward(cat.char_id);
 }
 
@@ -209,7 +209,7 @@ void CatListTopScene::createModule() {
     view->detailCallback = [model](DetailType tab, int index) { openDetail(tab, idOf(model->getCharData(index))); };
     backKeyCallback = [this] {
         closePopupOr([] {
-            if (!UserData::getInstance()->isTutorial()) goHome();
+            if (!isTutorial()) goHome();
         });
     };
 }

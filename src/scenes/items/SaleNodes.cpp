@@ -13,9 +13,7 @@ constexpr const char* kOverLimit = "売却後のじゃらしが所持数の上�
 ItemThumbNode* createChosenThumb(const DataBase::EquipData& piece) {
     ItemThumbNode* thumb = ItemThumbNode::createNode();
     thumb->showThumbnail(ThumbType::Equip, piece.first.equip_id, ThumbSize::Small, true);
-    thumb->tapCallback = [serialId = piece.second.serial_id] {
-        addToScene(PopupEquipInfoNode::createNode())->loadUserEquip("ノラフク詳細", serialId);
-    };
+    thumb->tapCallback = [serialId = piece.second.serial_id] { showUserEquipInfo(serialId); };
     return thumb;
 }
 

@@ -17,25 +17,20 @@ struct Jump {
     ConditionType condition;
     SceneId scene;
     const char* label;
-    AtelierScene::ViewType corner = AtelierScene::ViewType::None;
     AtelierScene::ViewType popup = AtelierScene::ViewType::None;
 };
 
 constexpr Jump kJumps[] = {
     {ConditionType::Item, SceneId::HOME, MOVE_TO_HOME},
-    {ConditionType::Food, SceneId::ATELIER, MOVE_TO_ATELIER, AtelierScene::ViewType::Food,
-     AtelierScene::ViewType::Food},
-    {ConditionType::Equip, SceneId::ATELIER, MOVE_TO_ATELIER, AtelierScene::ViewType::PowerUp,
-     AtelierScene::ViewType::PowerUp},
+    {ConditionType::Food, SceneId::ATELIER, MOVE_TO_ATELIER, AtelierScene::ViewType::Food},
+    {ConditionType::Equip, SceneId::ATELIER, MOVE_TO_ATELIER, AtelierScene::ViewType::PowerUp},
     {ConditionType::Quest, SceneId::QUEST, MOVE_TO_QUEST},
     {ConditionType::Gacha, SceneId::GACHA, MOVE_TO_GACHA},
-    {ConditionType::CraftPresent, SceneId::ATELIER, MOVE_TO_ATELIER, AtelierScene::ViewType::Present,
-     AtelierScene::ViewType::Present},
+    {ConditionType::CraftPresent, SceneId::ATELIER, MOVE_TO_ATELIER, AtelierScene::ViewType::Present},
 };
 
 void leaveFor(const Jump& jump, Id target) {
     if (jump.scene == SceneId::ATELIER) return AtelierScene::goTo(jump.popup);
-    if (jump.scene == SceneId::ATELIER) return AtelierScene::goTo(jump.corner);
     UtilScene* util = UtilScene::getInstance();
     util->replaceScene(jump.scene, true);
     if (auto* map = dynamic_cast<QuestScene*>(util->getNowScene())) {
