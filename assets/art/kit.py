@@ -150,7 +150,9 @@ def effects():
     arm = path("M-22-44q22-12 44 0v40c16 10 16 34 2 40-2 14-18 16-24 10-6 6-22 4-24-10-14-6-14-30 2-40z", "#f7b261")
     sock = clipped(arm, flat(ellipse(0, 32, 44, 36, MILK)), line("M-24-34h20M-24-21h14M24-28H8", "#d4803a", 6))
     yield centred("fx_cursor", 88, 112, arm, sock, group(arm.replace("#f7b261", "none")), at(0, 20, paw(0, 0, 1.2, "#ff9aa2"), rotate=180))
-    yield centred("fx_pointer", 76, 88, path("M-15-38h30V0h18L0 40-33 0h18z", RED_FILL), shine("M-6-29v28", 5))
+    arrow = "M-15-38h30V0h18L0 40-33 0h18z"
+    yield centred("fx_pointer", 88, 96, path(arrow, WHITE, stroke=WHITE, stroke_width=15), path(arrow, RED_FILL),
+                  shine("M-6-29v28", 5))
     yield centred("fx_ring", 128, 128, circle(0, 0, 56, "none", stroke=WHITE, stroke_width=12), circle(0, 0, 56, "none", stroke=GOLD, stroke_width=6))
     yield centred("fx_sparkle", 48, 48, flat(star(0, 0, 23, WHITE, 4, 0.3)))
     glow = circle(0, 0, 128, gradient("#ffffffff", "#ffffffa0", "#ffffff00", kind="radial"))

@@ -13,11 +13,18 @@ from pathlib import Path
 PROGRAM = sys.argv.pop(1)
 GALLERY = ("--scene-file", "Scene/Debug/KitGallery.csb")
 CHECK_MARK = (464, 306)  # in the gallery, from the top left of 1334 x 750
-PATIENCE = 60
+# In a window of half that size. One spot lies on the start button, the consent, the talk and the registration's button.
+ONWARD = (333, 260)
+SKY, MOON, FIELD = (420, 60), (340, 33), (578, 241)
+PATIENCE = 300
 
 
 def is_green(red, green, blue):
     return green > red + 30 and green > blue + 30
+
+
+def is_night(red, green, blue):
+    return green + 25 < blue < 170 and red + 25 < blue
 
 
 class WindowTest(unittest.TestCase):
@@ -25,7 +32,8 @@ class WindowTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         unset = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR")
         self.env = {key: value for key, value in os.environ.items() if key not in unset}
-        self.env.update(XDG_DATA_HOME=str(self.folder), XDG_RUNTIME_DIR=str(self.folder), ALSOFT_DRIVERS="null")
+        self.env.update(XDG_DATA_HOME=str(self.folder), XDG_RUNTIME_DIR=str(self.folder), ALSOFT_DRIVERS="null",
+                        SDL_AUDIODRIVER="dummy")
 
     def spawn(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.env, text=True, **options))
@@ -52,6 +60,30 @@ class WindowTest(unittest.TestCase):
         while not condition():
             self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
             time.sleep(0.05)
+
+    def click_until(self, spot, what, condition):
+        """A slow game misses clicks while it is busy, so the spot must be one where a click too many does no harm."""
+        def click_and_look():
+            self.xdotool("mousemove", *spot, "click", 1, "sleep", 0.3)
+            return condition()
+
+        self.wait_for(what, click_and_look)
+
+    def test_a_new_player_clicks_from_the_title_to_the_first_harvest(self):
+        self.start_display()
+        game = self.spawn(PROGRAM)
+        self.wait_for("the first frame", lambda: any(self.pixel(1000, 600)))
+        self.xdotool("search", "--name", "Mewlark", "windowmove", 0, 0, "windowsize", 667, 375)
+
+        def sees_the_moon():
+            self.assertIsNone(game.poll(), "the game has ended")
+            return is_night(*self.pixel(*SKY)) and min(self.pixel(*MOON)) > 150
+
+        self.click_until(ONWARD, "the garden by night", sees_the_moon)
+        self.click_until(FIELD, "the navigator to dim the garden and praise the harvest", lambda: not sees_the_moon())
+
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
 
     def test_a_click_reaches_a_widget_in_a_resized_window(self):
         self.start_display()

@@ -187,4 +187,10 @@ Nodes liveWidgets() {
     return found;
 }
 
+Node* widgetAt(Vec2 point) {
+    Nodes hit = liveWidgets();
+    std::erase_if(hit, [&](Node* node) { return !asTouchable(node)->hitTest(point); });
+    return hit.empty() ? nullptr : hit.back();
+}
+
 }  // namespace drive

@@ -42,5 +42,7 @@ Aim aimAt(std::string_view path);
 Aim aimAt(engine::Node& target);
 /// The visible widgets that take touches, covered or not.
 std::vector<engine::Node*> liveWidgets();
+/// The topmost of them at that point, if any.
+engine::Node* widgetAt(engine::Vec2 point);
 
 }  // namespace drive

@@ -10,6 +10,7 @@
 #include "desktop/InputTranslator.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
+#include "driver/Pupil.h"
 #include "driver/Saves.h"
 #include "server/LocalServer.h"
 
@@ -123,6 +124,18 @@ void forget(Call c) {
     throw Misuse();
 }
 
+void tutorial(Call c) {
+    static const std::map<std::string, Pupil> pupils{{"obedient", Pupil::Obedient},
+                                                     {"photographer", Pupil::Photographer},
+                                                     {"curious", Pupil::Curious},
+                                                     {"restless", Pupil::Restless},
+                                                     {"hasty", Pupil::Hasty}};
+    const auto pupil = pupils.find(c.words.word());
+    if (pupil == pupils.end()) throw Misuse();
+    if (c.words.empty()) return takeTutorial(c.driver, pupil->second, c.out);
+    takeTutorial(c.driver, pupil->second, c.out, static_cast<int>(c.words.number()));
+}
+
 /// In the order of `SceneId`.
 constexpr std::array<std::string_view, 14> kSceneNames{
     "START", "TITLE",        "HOME",       "QUEST", "ATELIER",     "QUEST_EVENT", "DOWNLOAD",
@@ -172,6 +185,7 @@ constexpr Command kCommands[] = {
     {"arrange", "LINE", "change the account on the server", [](Call c) { c.driver.server().arrange(c.words.rest()); }},
     {"shot", "NAME", "save NAME.png", [](Call c) { c.driver.shot(c.words.word()); }},
     {"tree", "", "print the visible nodes", [](Call c) { c.out << describeScene(); }},
+    {"tutorial", "PUPIL [CHECKPOINT]", "play it: obedient, photographer, curious, restless or hasty", tutorial},
     {"monkey", "COUNT", "give random input", [](Call c) { runMonkey(c.driver, static_cast<int>(c.words.number())); }},
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "framework/Prelude.h"
+#include "framework/base/Cursol.h"
 #include "framework/base/ScreenTable.h"
 #include "scenes/errand/QuestRules.h"
 
@@ -76,7 +77,10 @@ void PopupQuestStatusView::showQuestFinishComfirm() {
 
     quickConfirm_ = PopupNode::createQuestion("", getPopupClearCost());
     quickConfirm_->setName("QuestQuickConfirm");
-    if (isTutorial()) quickConfirm_->btnLeftCallback = [] {};
+    if (isTutorial()) {
+        quickConfirm_->setLeftButtonEnable(false);
+        pointAt(quickConfirm_->getView()->part("btnRight"), kCursolName, CursolType::Top);
+    }
     ask(quickConfirm_, [this] { sendCompleteCallback(); });
 }
 

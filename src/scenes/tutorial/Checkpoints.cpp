@@ -61,6 +61,18 @@ Step pointAtGardenCat(const Place& cat, const char* cursol) {
     };
 }
 
+/// A tap does nothing to the cat in its popup, so this cursor goes to and fro as the finger must.
+Step showStroking(const Place& cat, const char* cursol) {
+    return [=] {
+        constexpr float kSeconds = 0.5f;
+        constexpr Vec2 kSweep{-120, 0};
+        Node* added = pointAt(cat.get(), cursol, Left, {1, 0});
+        if (!added) return;
+        added->runAction(act::repeatForever(act::sequence(
+            {act::moveBy(kSeconds, kSweep, Ease::SineInOut), act::moveBy(kSeconds, kSweep * -1, Ease::SineInOut)})));
+    };
+}
+
 Step play(const Place& place, const char* cursol, CursolType type) {
     return [=] { playCursol(place.get(), cursol, type); };
 }
@@ -119,7 +131,7 @@ std::map<int, Checkpoint> makeCheckpoints() {
         // Entered the garden.
         {9, {.after = leadToCat}},
         // Tapped the cat.
-        {10, {.after = {remove(scene, kCatCursol), point(node / "sSCatNode", kCatCursol, Left, {1, 0})}}},
+        {10, {.after = {remove(scene, kCatCursol), showStroking(node / "sSCatNode", kCatCursol)}}},
         // Heard its order.
         {11,
          {.front = {remove(node / "sSCatNode", kCatCursol), stopStroking},
