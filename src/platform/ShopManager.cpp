@@ -25,6 +25,15 @@ std::string receiptFilePath() { return engine::FileUtils::getInstance()->getWrit
 
 engine::ValueMap readReceipts() { return Util::JsonConverter::dictionaryFrom(ShopManager::getRemainReciept()); }
 
+std::map<std::string, platform::Receipt> receiptsInFile() {
+    std::map<std::string, platform::Receipt> receipts;
+    for (const auto& [productId, entry] : readReceipts()) {
+        const engine::ValueMap& texts = entry.asValueMap();
+        receipts[productId] = {valueAt(texts, kReceiptKey).asString(), valueAt(texts, kSignatureKey).asString()};
+    }
+    return receipts;
+}
+
 void writeReceipts(const engine::ValueMap& receipts) {
     game().writeSaveFile(receiptFilePath(), Util::JsonConverter::strFrom(receipts));
 }
@@ -84,11 +93,7 @@ void ShopManager::recieveIapPayment() {
 }
 
 bool ShopManager::isNotificationFromFile() {
-    pending_.clear();
-    for (const auto& [productId, entry] : readReceipts()) {
-        const engine::ValueMap& texts = entry.asValueMap();
-        pending_[productId] = {valueAt(texts, kReceiptKey).asString(), valueAt(texts, kSignatureKey).asString()};
-    }
+    pending_ = receiptsInFile();
     return !pending_.empty();
 }
 
@@ -104,7 +109,13 @@ void ShopManager::onDelivered(const std::string& productId) {
     const auto delivered = pending_.extract(productId);
     if (!delivered) return;
     removeNotificationFromFile(productId);
+    const int held = getNotificationCount();
     removeTransaction(productId, delivered.mapped());
+    // The file has room for one receipt of each product, so another may be waiting in the store.
+    if (getNotificationCount() < held) {
+        saveFile();
+        isNotificationFromFile();
+    }
 
     if (pending_.empty()) return completeCallback();
     sendReciptFromFile();
@@ -130,6 +141,10 @@ void ShopManager::removeNotificationFromFile(const std::string& productId) {
     writeReceipts(receipts);
 }
 
-void ShopManager::deleteReciptFile() { engine::FileUtils::removeFile(receiptFilePath()); }
+void ShopManager::deleteReciptFile() {
+    // Or the title would fetch the same receipts from the store again.
+    for (const auto& [productId, receipt] : receiptsInFile()) removeTransaction(productId, receipt);
+    engine::FileUtils::removeFile(receiptFilePath());
+}
 
 }  // namespace Scenes

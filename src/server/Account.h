@@ -103,6 +103,8 @@ struct Account {
     std::string name;
     std::string birthday;
     std::string transferId;
+    /// Replaces `transferId` at the first login after a take-over.
+    std::string nextTransferId;
     DeviceKey key;
     /// The keys of devices that the account has left, so that they can be told.
     std::vector<DeviceKey> formerKeys;

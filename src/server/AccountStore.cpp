@@ -26,7 +26,7 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
     if (fs::exists(file)) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     database_->exec(R"(
         PRAGMA journal_mode = WAL;
-        PRAGMA synchronous = NORMAL;
+        PRAGMA synchronous = FULL;
         CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, transfer_id TEXT NOT NULL UNIQUE,
                                             document TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS receipt (digest TEXT PRIMARY KEY);

@@ -24,10 +24,10 @@ RECORD(Team, team_id, quest_id, characters, motivation, end_at)
 RECORD(Mission, mission_id, status, progress, is_new, completed_at)
 RECORD(Mail, serial_id, object_type, object_id, object_num, title, reward_at, received_at)
 RECORD(DeviceKey, password, tokenDigest)
-RECORD(Account, id, name, birthday, transferId, key, formerKeys, tutorial, tutorialGranted, helps, favoriteCat,
-       lastLoginDay, missionDay, freeGachaDay, loginStamps, items, foods, presents, equips, lastEquipSerial, cats,
-       costumes, stories, fields, meal, visits, lastVideoAt, unlockedQuests, teams, missions, mails, lastMailSerial,
-       boughtCoins, spending)
+RECORD(Account, id, name, birthday, transferId, nextTransferId, key, formerKeys, tutorial, tutorialGranted, helps,
+       favoriteCat, lastLoginDay, missionDay, freeGachaDay, loginStamps, items, foods, presents, equips,
+       lastEquipSerial, cats, costumes, stories, fields, meal, visits, lastVideoAt, unlockedQuests, teams, missions,
+       mails, lastMailSerial, boughtCoins, spending)
 
 std::string toDocument(const Account& account) { return Json(account).dump(); }
 

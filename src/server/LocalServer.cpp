@@ -135,7 +135,8 @@ private:
         }
         const ApiRequest call = describe(request, body);
         const std::string spoiler = admit(call);
-        response.set_content(spoiler.empty() ? service.answer(call) : service.refusal(call, 0), kJsonType);
+        const bool isCarriedOut = spoiler.empty() || spoiler == "lose";
+        response.set_content(isCarriedOut ? service.answer(call) : service.refusal(call, 0), kJsonType);
         if (!spoiler.empty()) spoil(call, spoiler, response);
     }
 
@@ -151,9 +152,9 @@ private:
             requests.push_back({call.endpoint, call.form.fields()});
             requests.back().fields.erase("token");
         }
-        const auto next = spoilers.lower_bound(call.endpoint);
-        if (next == spoilers.end() || next->first != call.endpoint) return "";
-        const std::string spoiler = spoilers.extract(next).mapped();
+        const std::string key = spoilers.contains(call.endpoint) ? call.endpoint : "*";
+        if (!spoilers.contains(key)) return "";
+        const std::string spoiler = spoilers.extract(spoilers.lower_bound(key)).mapped();
         lock.unlock();
         if (spoiler != "slow") return spoiler;
 
@@ -166,7 +167,7 @@ private:
 
     void spoil(const ApiRequest& call, const std::string& how, httplib::Response& response) {
         const auto status = static_cast<int>(parseNumber(how).value_or(0));
-        if (how == "drop") {
+        if (how == "drop" || how == "lose") {
             response.body.clear();
             response.set_content_provider(1, kJsonType,
                                           [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
@@ -203,7 +204,8 @@ void LocalServer::setMaintenance(bool on) { impl_->service.setMaintenance(on); }
 void LocalServer::announce(const std::string& key, const std::string& value) { impl_->service.announce(key, value); }
 
 void LocalServer::spoilNext(const std::string& endpoint, const std::string& how) {
-    if (how != "drop" && how != "garbage" && how != "truncate" && how != "slow" && !parseNumber(how)) {
+    constexpr std::string_view kWays[] = {"drop", "lose", "garbage", "truncate", "slow"};
+    if (std::ranges::count(kWays, how) == 0 && !parseNumber(how)) {
         throw std::invalid_argument("an answer cannot be spoiled by \"" + how + "\"");
     }
     const std::scoped_lock lock(impl_->mutex);

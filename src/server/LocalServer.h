@@ -70,9 +70,9 @@ public:
     /// Makes every answer claim this "app_version", "version" or "resource"; an empty value ends that.
     void announce(const std::string& key, const std::string& value);
 
-    /// Spoils one coming answer of an endpoint or file. `how` is "drop", "garbage", "truncate", "slow", an HTTP status
-    /// (400 to 599) or any other number as the answer's "status". Only a slow request is carried out.
-    /// Throws `std::invalid_argument` for anything else.
+    /// Spoils one coming answer of an endpoint or file, or with "*" of any. `how` is "drop", "lose", "garbage",
+    /// "truncate", "slow", an HTTP status (400 to 599) or any other number as the answer's "status". Only a slow
+    /// request is carried out, and one whose answer is lost. Throws `std::invalid_argument` for anything else.
     void spoilNext(const std::string& endpoint, const std::string& how);
 
     /// Oldest first.

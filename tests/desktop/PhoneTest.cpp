@@ -100,7 +100,7 @@ TEST_F(PhoneTest, UndeliveredPurchasesSurviveARestartAndGoOneByOne) {
     EXPECT_FALSE(shop->isNotificationFromFile());
 }
 
-TEST_F(PhoneTest, ADeliveryLeavesALaterPurchaseOfTheSameProductInTheStore) {
+TEST_F(PhoneTest, ASecondPurchaseOfTheSameProductIsDeliveredInItsTurn) {
     const std::string productId = ShopManager::productIdOf(31);
     add<ShopManager>()->purchase(productId);
     press("btnBuy");
@@ -117,6 +117,11 @@ TEST_F(PhoneTest, ADeliveryLeavesALaterPurchaseOfTheSameProductInTheStore) {
     accept(1);
     ASSERT_EQ(store::count(), 1);
     EXPECT_EQ(store::at(0).receipt, laterReceipt);
+    EXPECT_EQ(deliveries.at(2).receipt, laterReceipt);
+
+    ShopManager::deleteReciptFile();
+    ShopManager::saveFile();
+    EXPECT_FALSE(shop->isNotificationFromFile()) << "a deleted receipt has come back";
 }
 
 TEST_F(PhoneTest, OnlyAVideoWatchedToTheEndPays) {

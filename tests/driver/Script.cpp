@@ -179,7 +179,7 @@ constexpr Command kCommands[] = {
     {"until-scene", "SCENE", "run until that scene has faded in",
      [](Call c) { c.driver.untilScene(sceneNamed(c.words.word())); }},
     {"forget", "news | greetings | guide N | pack NAME", "make the device forget that it has had this", forget},
-    {"fail", "ENDPOINT HOW", "spoil the next answer: drop, garbage, truncate, slow or a status", spoil},
+    {"fail", "ENDPOINT HOW", "spoil the next answer: drop, lose, garbage, truncate, slow or a status", spoil},
     {"maintenance", "on | off", "close or open the server", maintenance},
     {"announce", "KEY [VALUE]", "have the server claim another version", announce},
     {"arrange", "LINE", "change the account on the server", [](Call c) { c.driver.server().arrange(c.words.rest()); }},

@@ -31,6 +31,7 @@ TEST(FileUtils, WritesForTheOwnerAloneAndLeavesNoDraftBehind) {
     const Sandbox device;
     const std::string bytes("a\0b", 3);
     ASSERT_TRUE(FileUtils::write(device.path("saves/one"), "old and longer"));
+    device.write("saves/one.draft", "left by a process that was killed");
     ASSERT_TRUE(FileUtils::write(device.path("saves/one"), bytes));
     EXPECT_FALSE(FileUtils::write(device.path("saves"), "a folder is in the way"));
 

@@ -1,7 +1,10 @@
 #include "data/DataManager.h"
+#include "data/player/TCostume.h"
 #include "data/player/TEquip.h"
 #include "data/player/TFood.h"
+#include "data/player/TGrow.h"
 #include "data/player/TItem.h"
+#include "data/player/TMission.h"
 #include "data/player/TPresent.h"
 #include "data/player/TStory.h"
 #include "net/AppVersionApi.h"
@@ -29,44 +32,133 @@
 #include "net/TakeOverApi.h"
 #include "net/TitleApi.h"
 #include "net/TutorialApi.h"
+#include "server/AccountStore.h"
 #include "server/LocalServer.h"
 #include "server/SampleStore.h"
 
 #include <fmt/format.h>
 
 #include <set>
+#include <span>
 
 namespace Network {
 namespace {
 
 using namespace DataBase;
 
+/// What a player has, a line for each row, in a form that both the game's tables and the server's account can take.
+struct Belongings {
+    void add(std::string_view kind, std::initializer_list<std::int64_t> fields) {
+        lines.insert(fmt::format("{} {}", kind, fmt::join(fields, " ")));
+    }
+    void addPiece(const auto& row) {
+        add("clothes", {row.serial_id, row.equip_id, row.level, row.exp, row.atk, row.favorite});
+    }
+    void addCat(const auto& row, Id errand) {
+        add("cat", {row.char_id, row.level, row.friendly, row.stroke_at, row.costume_id, row.equip_weapon,
+                    row.equip_head, row.equip_body, errand});
+    }
+    void addMission(const auto& row) {
+        add("mission", {row.mission_id, static_cast<int>(row.status), row.is_new, row.completed_at});
+    }
+
+    std::set<std::string> lines;
+};
+
 template <class Dao>
-void describeRows(Strings& lines) {
-    for (const auto& row : Dao::getInstance()->selectAll()) lines.push_back(testing::PrintToString(row.toValueMap()));
+auto rowsOf() {
+    return Dao::getInstance()->selectAll();
 }
 
-/// What the player has, as the game's tables tell it.
-Strings belongings() {
+Belongings inTheGame() {
     const auto* user = CommonData::UserData::getInstance();
-    Strings lines{fmt::format("{}K {}J, cat {}", user->getTollCoin(), user->getFreeCoin(), user->getFavoriteCharId())};
-    describeRows<TItemDao>(lines);
-    describeRows<TFoodDao>(lines);
-    describeRows<TPresentDao>(lines);
-    describeRows<TEquipDao>(lines);
-    describeRows<TStoryDao>(lines);
-    for (const TCharacter& cat : TCharacterDao::getInstance()->selectAll()) {
-        lines.push_back(fmt::format("cat {}: level {}+{}, hearts {}, costume {}, wears {} {} {}, errand {}",
-                                    cat.char_id, cat.level, cat.friendly, cat.stroke_at, cat.costume_id,
-                                    cat.equip_weapon, cat.equip_head, cat.equip_body, cat.quest_id));
+    Belongings all;
+    all.add("user", {user->getTollCoin(), user->getFreeCoin(), user->getFavoriteCharId()});
+    for (const auto& row : rowsOf<TItemDao>()) all.add("item", {row.item_id, row.item_num});
+    for (const auto& row : rowsOf<TFoodDao>()) all.add("food", {row.food_id, row.food_num});
+    for (const auto& row : rowsOf<TPresentDao>()) all.add("present", {row.present_id, row.present_num});
+    for (const auto& row : rowsOf<TStoryDao>()) all.add("story", {row.story_id, row.is_new});
+    for (const auto& row : rowsOf<TCostumeDao>()) all.add("costume", {row.costume_id});
+    for (const auto& row : rowsOf<TGrowDao>()) all.add("field", {row.grow_id, row.grow_start_at});
+    for (const auto& row : rowsOf<TEquipDao>()) all.addPiece(row);
+    for (const auto& row : rowsOf<TCharacterDao>()) all.addCat(row, row.quest_id);
+    for (const auto& row : rowsOf<TMissionDao>()) all.addMission(row);
+    return all;
+}
+
+Belongings onTheServer(server::Account account) {
+    constexpr Id kFreeCoin = 10001;
+    constexpr Id kPaidCoin = 10002;
+    std::map<Id, Id> errands;
+    for (const server::Team& team : account.teams) {
+        for (const Id cat : team.characters) errands[cat] = team.quest_id;
     }
+    Belongings all;
+    for (const auto& [id, count] : account.items) all.add("item", {id, count});
+    for (const auto& [id, count] : account.foods) all.add("food", {id, count});
+    for (const auto& [id, count] : account.presents) all.add("present", {id, count});
+    for (const auto& [id, isUnread] : account.stories) all.add("story", {id, isUnread});
+    for (const Id id : account.costumes) all.add("costume", {id});
+    for (const auto& [id, readyAt] : account.fields) all.add("field", {id, readyAt});
+    for (const auto& [id, piece] : account.equips) all.addPiece(piece);
+    for (const auto& [id, cat] : account.cats) all.addCat(cat, errands[id]);
+    for (const auto& [id, mission] : account.missions) all.addMission(mission);
+    all.add("user", {account.items[kPaidCoin], account.items[kFreeCoin], account.favoriteCat});
+    return all;
+}
+
+/// The lines that only one of the two has.
+Strings differences(const Belongings& one, const Belongings& other) {
+    Strings lines;
+    std::ranges::set_symmetric_difference(one.lines, other.lines, std::back_inserter(lines));
     return lines;
 }
 
-/// The API objects against the local server and the sample content.
+/// One way for a call to go wrong, and what the player is shown for it.
+struct Failure {
+    const char* name;
+    const char* popup;
+    void (*arrange)(server::LocalServer&);
+};
+
+/// The server does nothing.
+constexpr Failure kTurnedAway[] = {
+    {"Offline", "error -1", [](auto& server) { server.stop(); }},
+    {"Dropped", "error -1", [](auto& server) { server.spoilNext("*", "drop"); }},
+    {"Garbage", "error -1", [](auto& server) { server.spoilNext("*", "garbage"); }},
+    {"Truncated", "error -1", [](auto& server) { server.spoilNext("*", "truncate"); }},
+    {"Http500", "error -1", [](auto& server) { server.spoilNext("*", "500"); }},
+    {"Refused", "error 3", [](auto& server) { server.spoilNext("*", "3"); }},
+    {"TakenOver", "error 97", [](auto& server) { server.spoilNext("*", "97"); }},
+    {"Maintenance", "maintenance", [](auto& server) { server.spoilNext("*", "98"); }},
+};
+
+/// The server acts, but the game does not get to apply the answer.
+constexpr Failure kUnheard[] = {
+    {"LostAnswer", "error -1", [](auto& server) { server.spoilNext("*", "lose"); }},
+    {"NewerApp", "update", [](auto& server) { server.announce("app_version", "99"); }},
+    {"NewerResources", "リソースの更新があります。", [](auto& server) { server.announce("resource", "next"); }},
+    {"FailedMasterUpdate", "error -1",
+     [](auto& server) {
+         server.announce("version", "next");
+         server.spoilNext("version.json", "drop");
+     }},
+};
+
+/// The API objects against the local server and the sample content, on a tour of every endpoint.
 class WholeServer : public Device {
 protected:
-    WholeServer() { startBoth(); }
+    WholeServer() {
+        startBoth();
+        call<TitleApi>(signUp);
+        logIn();
+    }
+
+    static void signUp(TitleApi* api) {
+        user()->setUserName("たま");
+        user()->setBirthday("200104");
+        api->authRegist();
+    }
 
     void startBoth() {
         server.reset();
@@ -82,35 +174,124 @@ protected:
         settle();
     }
 
+    /// Tells whether the call completed.
+    template <class T, class Send>
+    bool attempt(Send send) {
+        const auto completed = std::make_shared<bool>(false);
+        T::getInstance()->completedCallback = [completed](auto...) { *completed = true; };
+        std::invoke(send, T::getInstance());
+        settle();
+        EXPECT_FALSE(screen->isLoading);
+        return *completed;
+    }
+
     /// Makes a call, which must succeed.
     template <class T, class Send>
     T* call(Send send) {
-        T* api = T::getInstance();
-        const auto completed = std::make_shared<bool>(false);
-        api->completedCallback = [completed](auto...) { *completed = true; };
-        std::invoke(send, api);
-        settle();
-        const std::string endpoint = server->requests().back().endpoint;
-        EXPECT_TRUE(*completed) << endpoint;
+        EXPECT_TRUE(attempt<T>(send)) << lastEndpoint();
         if constexpr (!std::is_same_v<T, AppVersionApi>) {
-            EXPECT_EQ(api->getResultCode(), Success) << endpoint;
+            EXPECT_EQ(T::getInstance()->getResultCode(), Success) << lastEndpoint();
         }
-        EXPECT_EQ(std::exchange(screen->popups, {}), Strings{}) << endpoint;
-        return api;
+        EXPECT_EQ(std::exchange(screen->popups, {}), Strings{}) << lastEndpoint();
+        return T::getInstance();
     }
 
-    /// The same, after which a fresh login must find nothing to correct.
+    /// Makes a call that goes wrong: it must end in its popup and leave the game's tables alone.
     template <class T, class Send>
-    T* play(Send send) {
-        T* api = call<T>(send);
-        const std::string endpoint = server->requests().back().endpoint;
-        const Strings kept = belongings();
-        logIn();
-        EXPECT_EQ(kept, belongings()) << "after " << endpoint;
-        return api;
+    void suffer(const Failure& failure, Send send) {
+        const Belongings before = inTheGame();
+        failure.arrange(*server);
+        const bool completed = attempt<T>(send);
+        SCOPED_TRACE(fmt::format("{}, at or after {}", failure.name, lastEndpoint()));
+        EXPECT_FALSE(completed);
+        EXPECT_EQ(std::exchange(screen->popups, {}), Strings{failure.popup});
+        EXPECT_EQ(differences(before, inTheGame()), Strings{});
+
+        server->start();
+        for (const char* key : {"app_version", "resource", "version"}) server->announce(key, "");
+    }
+
+    /// Has the call fail as the test asks. True when the server has carried it out all the same.
+    template <class T, class Send>
+    bool spoil(Send send) {
+        for (const Failure& failure : turnedAway) suffer<T>(failure, send);
+        if (!unheard) return false;
+        suffer<T>(*unheard, send);
+        logInAndCompare();
+        return true;
+    }
+
+    /// A call whose answer is needed, and that a player would simply make again.
+    template <class T, class Send>
+    T* ask(Send send) {
+        spoil<T>(send);
+        return call<T>(send);
+    }
+
+    /// A call that changes the account, once. When its answer is applied, a login must find nothing to correct.
+    template <class T, class Send>
+    void play(Send send) {
+        if (spoil<T>(send)) return;
+        call<T>(send);
+        SCOPED_TRACE(lastEndpoint());
+        const Belongings kept = inTheGame();
+        logInAndCompare();
+        // Only the missions move on without the game being told.
+        for (const std::string& line : differences(kept, inTheGame())) EXPECT_TRUE(line.starts_with("mission")) << line;
     }
 
     void logIn() { call<TitleApi>(&TitleApi::authLogin); }
+
+    /// Goes the way from the title to the home, after which the game must hold what the server's database holds.
+    void logInAndCompare() {
+        SCOPED_TRACE(lastEndpoint());
+        screen->onTitle = true;
+        logIn();
+        screen->onTitle = false;
+        if (user()->isTutorial()) return;
+        call<HomeApi>(&HomeApi::sendApi);
+        const auto account = server::AccountStore(folder / "accounts.db").find(std::stoll(user()->getUserId()));
+        EXPECT_EQ(differences(inTheGame(), onTheServer(account.value())), Strings{});
+    }
+
+    std::string lastEndpoint() {
+        for (const auto& request : server->requests()) {
+            if (request.fields.contains("device_id")) endpoints.insert(latestEndpoint = request.endpoint);
+        }
+        server->clearRequests();
+        return latestEndpoint;
+    }
+
+    void tour() {
+        openAccount();
+        tendGarden();
+        runErrands();
+        collectRewards();
+        goShopping();
+        craftAndDress();
+        EXPECT_EQ(endpoints.size(), 1 + 41u) << "the settings and the endpoints";
+    }
+
+    void openAccount() {
+        ask<TitleApi>([](auto* api) { api->getServerUrl(true); });
+        ask<TitleApi>(&TitleApi::sendCheckMaintenance);
+        ask<TitleApi>(signUp);
+        logIn();
+        ask<TitleApi>(&TitleApi::authLogin);
+        EXPECT_EQ(user()->getTutorialCheckPoint(), 0);
+        user()->setTutorialCheckPoint(-1);
+        if (!spoil<TutorialApi>(&TutorialApi::sendApi)) call<TutorialApi>(&TutorialApi::sendApi);
+        logInAndCompare();
+        EXPECT_FALSE(user()->isTutorial());
+
+        const server::Credentials stocked = server->createReturningPlayer();
+        ask<TakeOverApi>([&](auto* api) { api->sendApi(stocked.transferId); });
+        logInAndCompare();
+        OptionApi::getInstance()->setName("こなつ");
+        play<OptionApi>(&OptionApi::sendName);
+        play<OptionApi>(&OptionApi::sendTransfer);
+        play<InitNaviApi>([](auto* api) { api->sendApi(1); });
+    }
 
     void tendGarden() {
         play<HomeApi>(&HomeApi::sendApi);
@@ -132,7 +313,7 @@ protected:
         quests->setIsQuick(true);
         for (const auto end : {&QuestApi::sendQuestComplete, &QuestApi::sendQuestRetire}) {
             play<QuestApi>(&QuestApi::sendQuestStart);
-            play<QuestApi>(&QuestApi::sendQuestList);
+            ask<QuestApi>(&QuestApi::sendQuestList);
             quests->setTeamId(getDataInt(quests->getQuests().at(0).asValueMap(), "team_id"));
             play<QuestApi>(end);
         }
@@ -149,10 +330,11 @@ protected:
         }
 
         Strings serials;
-        for (const Value& mail : play<PresentBoxApi>(&PresentBoxApi::sendListApi)->getResponseList()) {
+        for (const Value& mail : ask<PresentBoxApi>(&PresentBoxApi::sendListApi)->getResponseList()) {
             serials.push_back(getDataStr(mail.asValueMap(), "serial_id"));
         }
-        EXPECT_EQ(play<PresentBoxApi>([&](auto* api) { api->sendReciveApi(serials); })->getPresentBoxCount(), 0);
+        play<PresentBoxApi>([&](auto* api) { api->sendReciveApi(serials); });
+        EXPECT_EQ(call<PresentBoxApi>(&PresentBoxApi::sendListApi)->getPresentBoxCount(), 0);
     }
 
     void goShopping() {
@@ -172,12 +354,13 @@ protected:
         shop->setReceipt(proof.receipt);
         shop->setSignature(proof.signature);
         play<ShopApi>(&ShopApi::shopPrepare);
-        play<ShopApi>(&ShopApi::shopCommit);
-        EXPECT_GT(play<PurchaseInfoApi>(&PurchaseInfoApi::sendApi)->getResponseBuyCoin(), 0);
+        ask<ShopApi>(&ShopApi::shopCommit);
+        EXPECT_EQ(ask<PurchaseInfoApi>(&PurchaseInfoApi::sendApi)->getResponseBuyCoin(), 30);
 
         play<GachaListApi>(&GachaListApi::sendApi);
-        const auto* draw = play<GachaPlayApi>([](auto* api) { api->sendApi(2, GachaPayment::kTollCoin, 10); });
-        EXPECT_EQ(draw->getRewardList().size(), 10u);
+        const std::size_t pieces = rowsOf<TEquipDao>().size();
+        play<GachaPlayApi>([](auto* api) { api->sendApi(2, GachaPayment::kTollCoin, 10); });
+        EXPECT_EQ(rowsOf<TEquipDao>().size(), pieces + 10);
     }
 
     void craftAndDress() {
@@ -204,51 +387,42 @@ protected:
     }
 
     std::optional<server::LocalServer> server;
+    /// What every call of the tour is put through.
+    std::span<const Failure> turnedAway;
+    const Failure* unheard = nullptr;
+    std::set<std::string> endpoints;
+    std::string latestEndpoint;
 };
 
 TEST_F(WholeServer, AfterEveryEndpointTheGameHoldsWhatTheServerHolds) {
-    call<TitleApi>(&TitleApi::sendCheckMaintenance);
-    user()->setUserName("たま");
-    user()->setBirthday("200104");
-    call<TitleApi>(&TitleApi::authRegist);
-    logIn();
-    EXPECT_EQ(user()->getTutorialCheckPoint(), 0);
-    user()->setTutorialCheckPoint(-1);
-    call<TutorialApi>(&TutorialApi::sendApi);
-    logIn();
-    EXPECT_FALSE(user()->isTutorial());
-
     EXPECT_TRUE(call<AppVersionApi>(&AppVersionApi::getVersionResource)->isNeedResourceDownload());
     call<AppVersionApi>(&AppVersionApi::downloadResource);
     EXPECT_FALSE(std::filesystem::is_empty(folder / "files/res"));
+    tour();
 
-    const server::Credentials stocked = server->createReturningPlayer();
-    call<TakeOverApi>([&](auto* api) { api->sendApi(stocked.transferId); });
-    logIn();
-    OptionApi::getInstance()->setName("こなつ");
-    play<OptionApi>(&OptionApi::sendName);
-    play<OptionApi>(&OptionApi::sendTransfer);
-    play<InitNaviApi>([](auto* api) { api->sendApi(1); });
-    tendGarden();
-    runErrands();
-    collectRewards();
-    goShopping();
-    craftAndDress();
-
-    std::set<std::string> endpoints;
-    for (const auto& request : server->requests()) {
-        if (request.fields.contains("device_id") && request.endpoint != "setting") endpoints.insert(request.endpoint);
-    }
-    EXPECT_EQ(endpoints.size(), 41u);
-
-    const Strings kept = belongings();
+    const Belongings kept = inTheGame();
     startBoth();
     DataManager::getInstance()->setTableData(true);
-    logIn();
-    EXPECT_EQ(belongings(), kept);
+    logInAndCompare();
+    EXPECT_EQ(differences(kept, inTheGame()), Strings{});
     EXPECT_EQ(user()->getUserName(), "こなつ");
     EXPECT_FALSE(call<AppVersionApi>(&AppVersionApi::getVersionResource)->isNeedResourceDownload());
 }
+
+TEST_F(WholeServer, EveryEndpointThatIsTurnedAwayEndsInItsPopupAndCanBeTriedAgain) {
+    turnedAway = kTurnedAway;
+    tour();
+}
+
+class UnheardAnswers : public WholeServer, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(UnheardAnswers, EndInTheirPopupAndAreMadeUpForByTheNextLogin) {
+    unheard = &kUnheard[GetParam()];
+    tour();
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeServer, UnheardAnswers, testing::Range(std::size_t{0}, std::size(kUnheard)),
+                         [](const auto& way) { return kUnheard[way.param].name; });
 
 }  // namespace
 }  // namespace Network

@@ -30,18 +30,20 @@ TEST_F(Accounts, TakingOverMovesTheAccountAndTellsTheOldDevice) {
     const std::string id = ok("option/getid")["transfer_id"];
     EXPECT_EQ(takeOver("x' OR '1'<'2")["status"], 6);
 
+    takeOver(id);  // An answer that never arrives.
     Json moved = takeOver(id);
     EXPECT_EQ(moved["user_id"], player.userId);
     EXPECT_EQ(moved["helps"], Json({3}));
     EXPECT_EQ(status("home/index"), Status::TakenOver);
     EXPECT_EQ(login()["status"], 97);
-    EXPECT_EQ(takeOver(id)["status"], 6);
 
     player.password = "guess";
     EXPECT_EQ(login()["status"], Status::NotAuthorised);
     player.password = moved["password"];
     login();
     ok("home/index");
+    EXPECT_EQ(takeOver(id)["status"], 6);
+    EXPECT_EQ(takeOver(moved["transfer_id"])["status"], 0);
 }
 
 TEST_F(Accounts, OutliveTheServer) {

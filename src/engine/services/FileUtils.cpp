@@ -84,8 +84,10 @@ std::optional<std::string> FileUtils::read(std::string_view name) const {
 
 bool FileUtils::write(const std::string& fullPath, std::string_view bytes) {
     createDirectory(std::filesystem::path(fullPath).parent_path());
-    std::string draft = fullPath + ".XXXXXX";
-    const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);  // made with mode 0600
+    // Always the same name, so that the draft of a process that was killed goes with the next write.
+    const std::string draft = fullPath + ".draft";
+    removeFile(draft);
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
         return false;
     }

@@ -18,6 +18,8 @@ void TitleModel::initModel() {
 bool TitleModel::hasAccount() { return !UserData::getInstance()->getUserId().empty(); }
 
 void TitleModel::sendRecipt(Callback<> then) {
+    // The app may have ended between the payment and the writing of its receipt.
+    ShopManager::saveFile();
     if (!shopManager_->isNotificationFromFile()) return then();
 
     shopManager_->completeCallback = std::move(then);

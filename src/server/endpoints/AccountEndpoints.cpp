@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "server/endpoints/Endpoints.h"
 #include "util/Hash.h"
@@ -130,6 +131,7 @@ Json login(const Call& call) {
     Account& account = player.account = std::move(*found);
     const std::string token = player.dice.secret(kSecretLength);
     account.key.tokenDigest = Util::sha256(token);
+    if (!account.nextTransferId.empty()) account.transferId = std::exchange(account.nextTransferId, {});
     player.refreshMissions();
 
     Json answer = {{"token", token},
@@ -157,6 +159,8 @@ Json transfer(const Call& call) {
     issueKeys(call.player, call.store);
 
     Json answer = credentials(account);
+    // Should this answer be lost, no device knows the password, and the typed id is the only way back in.
+    account.nextTransferId = std::exchange(account.transferId, id);
     answer["name"] = account.name;
     answer["birthday"] = account.birthday;
     answer["helps"] = account.helps;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/UserData.h"
+#include "desktop/phone/Store.h"
 #include "driver/Driver.h"
 #include "driver/Saves.h"
 #include "engine/base/Clock.h"
@@ -93,6 +94,17 @@ TEST(Title, DeliversALeftOverReceiptBetweenTwoLogins) {
     game.login();
     EXPECT_EQ(countRequests(game, "shop/android"), 1);
     EXPECT_EQ(countRequests(game, "auth/login"), 2);
+}
+
+TEST(Title, DeliversAPurchaseThatOnlyTheStoreKnowsOf) {
+    Driver game(kAtTheSplash);
+    game.until("TaptoStartNode");
+    desktop::store::offer(Scenes::ShopManager::productIdOf(301));
+    game.tap("btnBuy");
+
+    game.login();
+    game.expect("money", "1,030K");
+    EXPECT_EQ(desktop::store::count(), 0);
 }
 
 TEST(Download, OverTheTitleItStartsOnceAndBlocksTouches) {
