@@ -32,6 +32,7 @@ public:
 
     /// Takes the place of the former listener. A release outside, or after a drag has scrolled, is `Cancelled`.
     void addTouchEventListener(TouchEventListener listener) { touchEventListener_ = std::move(listener); }
+    bool hasTouchEventListener() const { return static_cast<bool>(touchEventListener_); }
     /// True while a finger presses it.
     bool isHighlighted() const { return highlighted_; }
     Vec2 getTouchBeganPosition() const { return touch_.startLocation; }

@@ -68,8 +68,9 @@ Step showStroking(const Place& cat, const char* cursol) {
         constexpr Vec2 kSweep{-120, 0};
         Node* added = pointAt(cat.get(), cursol, Left, {1, 0});
         if (!added) return;
+        const Vec2 start = added->getPosition();
         added->runAction(act::repeatForever(act::sequence(
-            {act::moveBy(kSeconds, kSweep, Ease::SineInOut), act::moveBy(kSeconds, kSweep * -1, Ease::SineInOut)})));
+            {act::moveTo(kSeconds, start + kSweep, Ease::SineInOut), act::moveTo(kSeconds, start, Ease::SineInOut)})));
     };
 }
 
