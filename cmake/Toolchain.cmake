@@ -20,7 +20,7 @@ endif()
 if(MEWLARK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    set(MEWLARK_PROGRAM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/KnownLeaks.cpp)
+    set(MEWLARK_PROGRAM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
 endif()
 
 find_program(CCACHE ccache)
