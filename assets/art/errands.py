@@ -4,10 +4,11 @@ import random
 
 from art import story_scenery as scenery
 from art.cats import fill, oval, patterned, portrait, shape
+from art.items import item
 from art.story_scenery import glow, lantern, sparkle, tree
 from draw import (BLUE, CORAL, CREAM, GOLD, GREY, HONEY, INK, LEAF, LEAF_LIGHT, LILAC, MILK, ORANGE, PAPER, PINK, RED,
                   SAND, SLATE, STONE, STRAW, WHITE, WOOD, WOOD_LIGHT, at, circle, clipped, darker, ellipse, gradient,
-                  lighter, line, mirrored, path, paw, picture, rect, star, text, tube)
+                  heart, lighter, line, mirrored, path, paw, picture, rect, star, text, tube)
 from recipes import template
 
 WIDTH, HEIGHT = 1334, 750
@@ -106,14 +107,31 @@ def _harbour():
             line("M-50-72q9-9 16 1q8-10 17-1M-8-50q7-7 12 1q6-8 13-1", WHITE)]
 
 
+def _observatory():
+    return [at(14, -50, rect(0, -8, 42, 16, GOLD, 3), rotate=-38), rect(-34, -32, 68, 34, PAPER),
+            shape("M-38-32A38 38 0 0 1 38-32z", LILAC, 4), rect(-9, -22, 18, 24, "#ffe98a", 7, stroke_width=3)]
+
+
+def _owl():
+    eyes = mirrored(circle(-16, -16, 16, MILK, stroke_width=3), fill(oval(-15, -16, 6), INK))
+    wings = mirrored(shape("M-36-2Q-52 24-32 42Q-22 20-36-2z", darker(WOOD), 3))
+    cap = [shape("M-18-48H18V-38H-18z", SLATE, 3), shape("M0-64L36-52L0-42L-36-52z", SLATE, 3)]
+    return [tube("M-52 52H52", WOOD_LIGHT, 6), ellipse(0, 2, 38, 46, WOOD), fill(oval(0, 24, 21, 20), CREAM), wings,
+            eyes, shape("M-6-6H6L0 6z", HONEY, 3), cap, mirrored(line("M-16 46v7M-9 46v7", HONEY, 5))]
+
+
+def _letter():
+    return at(0, 0, rect(-48, -32, 96, 64, MILK, 7), line("M-44-28L0 8L44-28", width=3),
+              heart(0, 6, 11, stroke_width=3), rotate=-10)
+
+
 def _starry_hill():
     night = patterned(oval(0, -4, 112, 106), gradient("#3d4388", "#8577b0"),
                       [sparkle(*spot) for spot in ((-70, -40, 9), (-30, -84, 7), (76, -24, 8), (36, -88, 6))],
                       fill(oval(58, -58, 17), "#fff3c0"), width=4)
-    dome = at(-4, 14, at(14, -50, rect(0, -8, 42, 16, GOLD, 3), rotate=-38), rect(-34, -32, 68, 34, PAPER),
-              shape("M-38-32A38 38 0 0 1 38-32z", LILAC, 4), rect(-9, -22, 18, 24, "#ffe98a", 7, stroke_width=3))
-    return [night, _ground("#7fbf8c"), shape("M-118 56Q-60 4 0 6Q60 4 118 56", "#8fcb94", 4), dome, _fir(-84, 50, 0.8),
-            _fir(88, 54, 0.7), star(-56, -66, 13, stroke_width=3), star(-30, 70, 10, stroke_width=3)]
+    return [night, _ground("#7fbf8c"), shape("M-118 56Q-60 4 0 6Q60 4 118 56", "#8fcb94", 4),
+            at(-4, 14, _observatory()), _fir(-84, 50, 0.8), _fir(88, 54, 0.7), star(-56, -66, 13, stroke_width=3),
+            star(-30, 70, 10, stroke_width=3)]
 
 
 def _festival(lit=True):
@@ -190,22 +208,26 @@ def _places():
 
 
 def _errands(content):
-    """Each area's view, and a corner of it for each of its errands."""
-    views = {1: (scenery.street(), (672, 190), (8, 190), (340, 190)),
+    """Each area's view, and for each of its errands a corner of it with what the errand is about."""
+    views = {1: (scenery.street(), (1004, 330), (8, 190), (340, 190)),
              2: (scenery.forest(), (160, 260), (540, 330), (840, 150)),
              3: (scenery.farm(), (50, 190), (950, 110), (590, 230)),
              4: (scenery.harbour("day"), (560, 330), (60, 220), (990, 90)),
-             5: (scenery.starry_hill(), (20, 10), (1000, 240), (740, 10)),
+             5: (scenery.starry_hill(), (20, 10), (380, 250), (740, 10)),
              6: (scenery.festival(), (502, 40), (50, 240))}
+    subjects = {1: item(204), 2: item(201), 4: item(205), 5: _letter(), 6: _owl(), 7: item(202),
+                8: item(206), 9: at(0, 30, _sheep(0, 0), scale=1.5), 10: item(207), 11: item(203), 13: star(0, 0, 46),
+                14: at(-4, 44, _observatory(), scale=1.3), 15: item(208), 16: lantern(0, -50, CORAL, 1.3)}
     for area, (view, *corners) in views.items():
         yield picture(f"Img/Quest/{area}.jpg", WIDTH, HEIGHT, view)
         quests = [row.quest_id for row in content["quest_master"] if row.area_id == area]
         for i, quest in enumerate(quests):
             x, y = corners[i % len(corners)]
             card = rect(x + 5, y + 5, 320, 320, "none", 48, stroke_width=10)
+            subject = at(x + 195, y + 215, subjects.get(quest, ""), scale=1.65)
             for name, size in (("l", 152), ("s", 72)):
-                yield picture(f"Img/Thumb/{name}/quest/{area}-{quest}.png", size, size, clipped(card, view), card,
-                              view=(x, y, 330, 330))
+                yield picture(f"Img/Thumb/{name}/quest/{area}-{quest}.png", size, size, clipped(card, view, subject),
+                              card, view=(x, y, 330, 330))
 
 
 def _mark(file, size, *shapes):

@@ -15,6 +15,7 @@ from art.items import food
 from draw import CREAM, HONEY, PINK, SLATE, STRAW, at, heart, mirrored, paw, picture, rect, text
 from recipes import digest, made, run
 from sound import studio
+from sound.music import JINGLE
 
 WIDTH, HEIGHT = garden.WIDTH, garden.HEIGHT
 FRAME_RATE = 24
@@ -138,7 +139,7 @@ def film(cutouts, target, *pictures):
     inputs = [word for file in pictures for word in ("-threads", 1, "-i", file)]
     run("ffmpeg", "-v", "error", "-i", "-", *inputs, "-filter_complex_threads", 1, "-filter_complex", ";".join(steps),
         "-map", "[film]", "-map", "0:a", "-t", LENGTH, "-c:v", "libx264", "-preset", "veryfast", "-crf", 24, "-threads", 2,
-        "-pix_fmt", "yuv420p", "-c:a", "aac", "-f", "mp4", "-y", target, stdin=studio.encode(samples, 2, -4))
+        "-pix_fmt", "yuv420p", "-c:a", "aac", "-f", "mp4", "-y", target, stdin=studio.encode(samples, 2, JINGLE))
 
 
 def assets(_content):
@@ -146,5 +147,5 @@ def assets(_content):
     cutouts = [cutout for scene, start, end in zip((morning, noon, dusk, night), moments, moments[1:])
                for cutout in scene(start, end)]
     cutouts += map(page_turn, moments[1:-1])
-    yield made("Movie/mewlark_mv.mp4", partial(film, cutouts), Path(__file__), SCORE, studio.HERE,
+    yield made("Movie/mewlark_mv.mp4", partial(film, cutouts), Path(__file__), SCORE, studio.HERE, JINGLE,
                needs=[cutout.picture() for cutout in cutouts])

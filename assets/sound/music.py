@@ -8,7 +8,9 @@ from sound import studio
 
 FOLDERS = {"bgm": "Bgm", "jin": "Jingle"}
 LOOPING_JINGLES = ("jin05",)
-PEAK = -4
+# Levels in decibels. A tune lies under everything else, and is measured over a long phrase.
+TUNE, JINGLE = -24, -17
+PHRASE_SECONDS = 12
 
 
 def record(score, target):
@@ -17,9 +19,9 @@ def record(score, target):
     except BuildError as error:
         raise BuildError(f"{score.name}: {error}") from None
     if score.stem.startswith("bgm") or score.stem in LOOPING_JINGLES:
-        target.write_bytes(studio.encode(studio.looped(samples, length), 2, PEAK))
+        target.write_bytes(studio.encode(studio.looped(samples, length), 2, TUNE, seconds=PHRASE_SECONDS))
     else:
-        target.write_bytes(studio.encode(samples, 2, PEAK, "norm", *studio.TRIM_END))
+        target.write_bytes(studio.encode(samples, 2, JINGLE, *studio.TRIM_END))
 
 
 def assets(content):

@@ -1,5 +1,6 @@
 """What music, effects and voices share: playing a score, and writing samples as Ogg Vorbis."""
 
+import math
 import re
 import tempfile
 from array import array
@@ -11,7 +12,9 @@ HERE = Path(__file__)
 SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 RATE = 32000
 TICKS_PER_BEAT = 480
-TRIM_END = ("reverse", "silence", 1, 0.005, "0.3%", "fade", "t", 0.03, "reverse")
+TRIM_END = ("norm", "reverse", "silence", 1, 0.005, "0.3%", "fade", "t", 0.03, "reverse")
+MOMENT = 0.1  # the seconds over which the ear sums up a short sound
+CEILING = -6  # decibels; it leaves room for a tune, an effect and a voice at once
 
 
 def raw(channels, rate=RATE):
@@ -44,7 +47,19 @@ def looped(samples, length):
     return loop
 
 
-def encode(samples, channels, peak, *effects, rate=RATE):
-    """The bytes of an Ogg file whose loudest sample is at `peak` decibels. The same samples give the same bytes."""
-    return run("sox", "-R", *raw(channels, rate), "-C", 3, "--comment", "", "-t", "ogg", "-", *effects, "norm", peak,
-               stdin=bytes(samples))
+def loudness(samples, window):
+    """The mean power of the loudest `window` samples in a row, in decibels."""
+    step = max(1, window // 10)
+    powers = [sum(sample * sample for sample in samples[start:start + step]) for start in range(0, len(samples), step)]
+    return 10 * math.log10(max(sum(powers[start:start + 10]) for start in range(len(powers))) / window)
+
+
+def encode(samples, channels, level, *effects, rate=RATE, seconds=MOMENT):
+    """The bytes of an Ogg file whose loudest `seconds` are at `level` decibels, or as near as the ceiling allows.
+
+    The same samples give the same bytes.
+    """
+    peak = 20 * math.log10(max(map(abs, samples)))
+    peak = min(CEILING, peak + level - loudness(samples, round(seconds * rate) * channels))
+    return run("sox", "-R", *raw(channels, rate), "-C", 3, "--comment", "", "-t", "ogg", "-", *effects,
+               "norm", f"{peak:.1f}", stdin=bytes(samples))

@@ -12,7 +12,8 @@ from sound import studio
 
 RATE = 22050
 BLOCK = 32  # samples between two moves of the mouth
-PEAK = -7
+LEVEL = -16
+BRIGHTEST = 5500  # hertz
 NAVIGATOR = 99  # in voice ids
 NAVIGATOR_CAT = 1000
 
@@ -81,7 +82,8 @@ def sing(throat, syllable):
         level = along(openings, progress) * min(1, time / 0.03, (1 - progress) / 0.3)
         level *= 1 - syllable.roll * (1 + math.sin(math.tau * 27 * time)) / 2
         centres = [along(path, progress) * throat.mouth for path in resonances]
-        partials = [(number, level * strength(number, number * pitch, centres)) for number in range(1, int(5500 / pitch))]
+        numbers = range(1, math.ceil(BRIGHTEST / pitch))
+        partials = [(number, level * strength(number, number * pitch, centres)) for number in numbers]
         for _ in range(BLOCK):
             phase += math.tau * pitch / RATE
             samples.append(sum([weight * math.sin(number * phase) for number, weight in partials]))
@@ -89,7 +91,9 @@ def sing(throat, syllable):
 
 
 def strength(number, frequency, centres):
-    return (0.15 + sum(1 / (1 + ((frequency - centre) / 280) ** 2) for centre in centres)) / number / 5
+    resonance = 0.15 + sum(1 / (1 + ((frequency - centre) / 280) ** 2) for centre in centres)
+    # A partial that came and went at full strength as the pitch moves would click.
+    return resonance * min(1, (BRIGHTEST - frequency) / 1500) / number / 5
 
 
 def encrypt(payload, pass_phrase):
@@ -107,7 +111,7 @@ def record(throat, syllables, pass_phrase, target):
     samples = array("f")
     for syllable in syllables:
         samples += sing(throat, syllable) + array("f", [0]) * int(0.06 * throat.pace * RATE)
-    target.write_bytes(encrypt(studio.encode(samples, 1, PEAK, rate=RATE), pass_phrase))
+    target.write_bytes(encrypt(studio.encode(samples, 1, LEVEL, rate=RATE), pass_phrase))
 
 
 def assets(content):

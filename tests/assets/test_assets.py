@@ -64,6 +64,8 @@ class CheckTest(ContentCopy):
             ("mission_master", 2, "condition_filter", "301", "item_master has no row 301"),
             ("story_script_master", 4, "char_id_left", "77", "character_master has no row 77"),
             ("quest_master", 2, "good_chars", '"[1,77]"', "character_master has no row 77"),
+            ("login_bonus_reward", 3, "object_id", "99", "food_master has no row 99"),
+            ("banner_master", 2, "link_url", "/web/none.html", "a link that is a path"),
             ("banner_master", 2, "image_path_l", "Img/none.png", "Img/none.png does not exist"),
             ("food_master", 5, "name", "おさかな\U0001f41f", "no font has a glyph"),
             ("food_master", 5, "use_start_st", "\r", "has a carriage return"),
@@ -86,7 +88,7 @@ class CheckTest(ContentCopy):
             with self.subTest(message):
                 self.restore()
                 self.edit(table, line, column, value)
-                self.assertIn(f"content/master/{table}.csv:{line}: {message}", self.report())
+                self.assertIn(f"/{table}.csv:{line}: {message}", self.report())
 
     def test_a_missing_row_is_reported_with_its_file(self):
         self.edit("cutin_master", 2, "time_type", "2")

@@ -66,7 +66,7 @@ def plan(content, assets, out):
     files["settings.json"] = copied("settings.json", content.folder / "settings.json")
 
     password = content.settings["master_zip_password"]
-    masters = [master_zip(table, file, password) for table, file in content.files.items()]
+    masters = [master_zip(table, file, password) for table, file in content.masters.items()]
     resources = [resource_pack(name, [assets[path] for path in paths], out) for name, paths in packs.items()]
     downloads = {f"served/m/{archive.path}": archive for archive in masters}
     downloads.update((f"served/res/{archive.path}", archive) for archive in resources)

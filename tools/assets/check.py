@@ -23,6 +23,7 @@ KEYS = {
     "quest_reward": "quest_id object_type object_id", "shop_goods": "goods_id object_id", "shop_master": "goods_id",
     "skill_master": "skill_id", "story_master": "story_id", "tutorial_story": "tutorial_story_script_id",
     **dict.fromkeys(SCRIPTS, "story_script_id"),
+    "login_bonus_reward": "bonus_id day object_type object_id", "start_kit": "object_type object_id object_num",
 }
 
 # A column whose name holds one of these words names a row of that table, or none by 0.
@@ -31,6 +32,7 @@ REFERENCES = {
     "item_id": "item_master", "food_id": "food_master", "present_id": "present_master", "equip_id": "equip_master",
     "skill_id": "skill_master", "grow_id": "grow_master", "quest_id": "quest_master", "area_id": "quest_area",
     "mission_id": "mission_master", "story_id": "story_master", "goods_id": "shop_master", "box_id": "gacha_box",
+    "bonus_id": "login_bonus_master",
 }
 OBJECT_TABLES = {1: "item_master", 2: "equip_master", 3: "food_master", 4: "costume_master", 5: "present_master",
                  10: "story_master", 11: "quest_master", 12: "grow_master"}
@@ -114,13 +116,16 @@ def _references(content):
                     yield row.where, f"{target} has no row {number}"
 
 
+def _pages(content):
+    return {f"/web/{page.name}" for page in content.pages}
+
+
 def _constants(content):
     rows = {row.key: row for row in content["constant_master"]}
     by_rarity = [f"rarity{rarity}.{name}" for rarity in set(content.column("equip_master", "rarity"))
                  for name in ("max.level", "upgrade.point", "upgrade.coin")]
     for key in sorted({*FIXED_CONSTANTS, *OTHER_CONSTANTS, *by_rarity} - rows.keys()):
         yield content.where("constant_master"), f"{key} is missing"
-    pages = {f"/web/{page.name}" for page in content.pages}
     for key, row in rows.items():
         if row.type != (1 if isinstance(row.value, int) else 2):
             yield row.where, "type must be 1 for a number and 2 for a text"
@@ -128,7 +133,7 @@ def _constants(content):
             yield row.where, f"{key} must be {FIXED_CONSTANTS[key]}"
         elif key.endswith(".upgrade.coin") and row.value < 100:
             yield row.where, f"{key} is in hundredths: below 100 strengthening is free"
-        elif key.startswith("url.") and key != "url.store.android" and row.value not in pages:
+        elif key.startswith("url.") and key != "url.store.android" and row.value not in _pages(content):
             yield row.where, f"{key} must be the path of a page in content/web"
 
 
@@ -159,6 +164,8 @@ def _row_rules(content):
          lambda r: r.story_type in range(len(told)) and r.story_id in told[r.story_type]),
         ("character_master", "the default costume must be the cat's lowest",
          lambda r: r.costume_id == lowest("costume_master", "costume_id", r.char_id)),
+        ("banner_master", "a link that is a path must be that of a page in content/web",
+         lambda r: not r.link_url.startswith("/") or r.link_url in _pages(content)),
         ("gacha_master", "its box needs a recommended prize",
          lambda r: any(prize.recommend for prize in content["gacha_box"] if prize.box_id == r.box_id)),
     )

@@ -1,4 +1,4 @@
-"""Reads content/: the master tables, the web pages and the settings."""
+"""Reads content/: the tables, the web pages and the settings."""
 
 import csv
 import json
@@ -10,7 +10,7 @@ LINE_BREAK = "=*###*=####*="
 
 
 class Row:
-    """One row of a master table. Columns are attributes; whole numbers are ints."""
+    """One row of a table. Columns are attributes; whole numbers are ints."""
 
     def __init__(self, where, cells):
         self.where = where
@@ -24,11 +24,12 @@ class Row:
 
 
 class Content:
-    """The master tables by name, as in `content["food_master"]`, and the settings."""
+    """The master tables and the server's own by name, as in `content["food_master"]`, and the settings."""
 
     def __init__(self, folder):
         self.folder = folder
-        self.files = {file.stem: file for file in sorted((folder / "master").glob("*.csv"))}
+        self.masters = {file.stem: file for file in sorted((folder / "master").glob("*.csv"))}
+        self.files = self.masters | {file.stem: file for file in sorted((folder / "server").glob("*.csv"))}
         self.pages = sorted((folder / "web").glob("*.html"))
         self._tables = {}
 
@@ -52,7 +53,7 @@ class Content:
         return f"content/{file.relative_to(self.folder)}"
 
     def where(self, table):
-        return self.name(self.folder / "master" / f"{table}.csv")
+        return self.name(self.files.get(table, self.folder / "master" / f"{table}.csv"))
 
     def _read(self, table):
         name = self.where(table)
