@@ -42,7 +42,6 @@ TEST(TutorialErrand, LeadsFromTheMapToTheReport) {
     hearTalk(game, 20);
     game.expect("txtQuestTime", "59:59");
     game.tap("btnFinish");
-    game.tap("QuestQuickConfirm/btnLeft");
     game.tap("QuestQuickConfirm/btnRight");
     game.tap("QuestQuickFinish/btnCenter");
 
