@@ -1,9 +1,13 @@
 #include "data/Tables.h"
 #include "data/master/MBanner.h"
+#include "data/master/MCharacter.h"
 #include "data/master/MConstant.h"
 #include "data/master/MCutIn.h"
 #include "data/master/MEquip.h"
+#include "data/master/MEvent.h"
 #include "data/master/MFood.h"
+#include "data/master/MGacha.h"
+#include "data/master/MGrow.h"
 #include "data/master/MItem.h"
 #include "data/master/MMission.h"
 #include "data/master/MPresent.h"
@@ -13,7 +17,10 @@
 #include "data/master/MShop.h"
 #include "data/master/MSkill.h"
 #include "data/master/MStory.h"
+#include "data/master/MStoryScript.h"
 #include "data/master/MTutorialStory.h"
+#include "data/player/TQuest.h"
+#include "data/player/TStory.h"
 #include "engine/base/Random.h"
 
 #include <set>
@@ -46,6 +53,95 @@ TEST_F(MasterTables, CellsReachTheirFieldsByColumnName) {
     EXPECT_EQ(item.type, ItemType::None);
     EXPECT_EQ(items.selectById(0).sale_price, 0);
     EXPECT_EQ(items.selectById(1).item_id, -1);
+}
+
+// Callers tell a missing row by these, and they differ from table to table.
+TEST_F(MasterTables, AMissingRowHasTheDefaultsOfItsOwnTable) {
+    const auto id = [](auto field) { return static_cast<Id>(field); };
+    const MItem item = MItemDao::getInstance()->selectById(1);
+    const MEquip equip = MEquipDao::getInstance()->selectById(1);
+    const MFoodMaterial ingredient = MFoodMaterialDao::getInstance()->selectById(1, 1);
+    const MGrow field = MGrowDao::getInstance()->selectById(1);
+    const MPresent present = MPresentDao::getInstance()->selectById(1);
+    const MGacha gacha = MGachaDao::getInstance()->selectById(1);
+    const MCutIn cutIn = MCutInDao::getInstance()->selectById(1);
+    const MStoryScript line = MStoryScriptDao::getInstance()->selectById(1);
+    const MEvent event = MEventDao::getInstance()->selectById(1);
+    const MBanner banner = MBannerDao::getInstance()->selectById(1);
+    const std::tuple<const char*, Ids, Ids> cases[] = {
+        {"item", {item.item_id, id(item.type), id(item.acquisition_id)}, {-1, 4, 4}},
+        {"equip", {equip.equip_id, equip.group_id, id(equip.type)}, {-1, -1, 0}},
+        {"equip level", {MEquipLevelDao::getInstance()->selectById(1).level}, {-1}},
+        {"skill", {MSkillDao::getInstance()->selectById(1).skill_id}, {-1}},
+        {"food", {MFoodDao::getInstance()->selectById(1).food_id}, {-1}},
+        {"food ingredient", {ingredient.food_id, ingredient.item_id}, {-1, -1}},
+        {"field", {field.grow_id, field.item_id}, {-1, -1}},
+        {"present", {present.present_id, id(present.present_type)}, {0, 2}},
+        {"gacha", {gacha.gacha_id, gacha.box_id}, {-1, 0}},
+        {"prize", {MGachaBoxDao::getInstance()->selectById(1, 1).box_id}, {-1}},
+        {"cut-in",
+         {cutIn.cutin_id, id(cutIn.cutin_type), cutIn.char_id, cutIn.costume_id, cutIn.motion_id},
+         {-1, 5, -1, -1, -1}},
+        {"story line", {line.story_script_id, line.left.char_id, line.right.costume_id}, {-1, -1, -1}},
+        {"tutorial line", {MTutorialStoryDao::getInstance()->selectById(1).navi_position}, {1}},
+        {"mission", {MMissionDao::getInstance()->selectById(1).mission_id}, {-1}},
+        {"event", {event.event_id, event.type}, {-1, 2}},
+        {"banner", {banner.banner_id, id(banner.action)}, {-1, 2}},
+        {"cat, episode, shop entry, errand",
+         {MCharacterDao::getInstance()->selectById(1).char_id, MStoryDao::getInstance()->selectById(1).story_id,
+          MShopDao::getInstance()->selectById(1).goods_id, MQuestDao::getInstance()->selectById(1).quest_id},
+         {0, 0, 0, 0}},
+        {"player's episode", {TStoryDao::getInstance()->selectById(1).story_id}, {-1}},
+        {"player's errand", {TQuestDao::getInstance()->selectById(1).status_type}, {2}},
+    };
+    for (const auto& [table, fields, defaults] : cases) EXPECT_EQ(fields, defaults) << table;
+}
+
+TEST_F(MasterTables, LookupsByAColumnTakeTheFirstRowInKeyOrder) {
+    const auto& fields = load<MGrowDao>("grow_id,item_id\n3,7\n1,7\n2,8");
+    const auto& orders = load<MCharacterMissionDao>("char_id,level,mission_id\n2,1,50\n1,3,50\n1,4,60");
+    const auto& rewards = load<MMissionRewardDao>("mission_id,object_type,object_id\n5,11,7\n3,12,7\n4,11,7");
+    const auto& missions = load<MMissionDao>("mission_id,category,need_mission_id\n1,1,0\n2,2,1");
+    const Ids cases[][2] = {
+        {{fields.selectByItemId(7).grow_id, fields.selectByItemId(9).grow_id}, {1, -1}},
+        {{orders.selectByMissionId(50).level, orders.getCatId(50), orders.getCatId(99)}, {3, 1, 0}},
+        {{rewards.getQuestMMissionReward(7).mission_id, rewards.getQuestMMissionReward(8).mission_id}, {4, 0}},
+        {{rewards.selectMissionRewardByGrow(7).mission_id}, {3}},
+        {{missions.getMissionByCategory(1, MissionType::Normal).mission_id,
+          missions.getMissionByCategory(1, MissionType::Daily).mission_id},
+         {1, -1}},
+        {{missions.isNeedMissionId(1), missions.isNeedMissionId(2)}, {1, 0}},
+    };
+    for (const auto& [found, expected] : cases) EXPECT_EQ(found, expected);
+}
+
+TEST_F(MasterTables, ClothesPricesAreKeyedByTheLowBitsOfTheRarity) {
+    const auto& prices = load<MEquipPriceDao>("level,rarity,price\n2,1,300\n2,2,500");
+    EXPECT_EQ(prices.selectById(2, 1).price, 300);
+    EXPECT_EQ(prices.selectById(2, (std::int64_t{1} << 32) + 2).price, 500);
+    EXPECT_FALSE(prices.isById(3, 1));
+
+    const auto& clothes = load<MEquipDao>("equip_id,rarity\n10,3\n20,1\n30,3\n40,2");
+    EXPECT_EQ(idsOf(clothes.selectSortRarity({30, 99, 10, 20, 40}), &MEquip::equip_id), (Ids{20, 40, 10, 30}));
+}
+
+TEST_F(MasterTables, RecipesAreGroupedByWhatTheyMake) {
+    const auto& foodRecipes = load<MFoodMaterialDao>("food_id,item_id,item_num\n2,9,1\n1,8,2\n2,3,4");
+    std::map<Id, Ids> grouped;
+    for (const auto& [food, ingredients] : foodRecipes.selectAllGroupByFoodId())
+        grouped[food] = idsOf(ingredients, &MFoodMaterial::item_id);
+    EXPECT_EQ(grouped, (std::map<Id, Ids>{{1, {8}}, {2, {3, 9}}}));
+    EXPECT_TRUE(foodRecipes.selectByFoodId(3).empty());
+
+    const auto& presentRecipes = load<MPresentMaterialDao>("present_id,item_id\n5,9\n5,3\n6,1");
+    EXPECT_EQ(idsOf(presentRecipes.selectByPresentId(5), &MPresentMaterial::item_id), (Ids{3, 9}));
+    EXPECT_TRUE(presentRecipes.selectByPresentId(7).empty());
+
+    load<MFoodDao>("food_id\n1\n2");
+    load<MFoodCharacterFavoriteDao>("food_id,char_id,rank\n2,4,5\n2,5,1");
+    Ids ranks;
+    for (const auto& [food, liking] : MFoodDao::getInstance()->getFavoriteDataList(4)) ranks.push_back(liking.rank);
+    EXPECT_EQ(ranks, (Ids{0, 5}));
 }
 
 TEST_F(MasterTables, OnlyZeroAndFalseSwitchAFlagOff) {

@@ -166,6 +166,20 @@ TEST_F(PlayerTables, MissionsAreListedByTypeAndCompletion) {
     EXPECT_EQ(missions.selectGrowPointOpenMission(8).first.mission_id, -1);
 }
 
+TEST_F(PlayerTables, MissionAndPresentPatchesKeepWhatTheyLeaveOut) {
+    auto& missions = receive<TMissionDao>("mission_id,status,progress,is_new\n1,1,4,1\n2,2,9,0");
+    EXPECT_TRUE(missions.isNewMission());
+    missions.updateEntities({ValueMap{{"mission_id", "1"}, {"is_new", false}}, ValueMap{{"mission_id", 3}}});
+    EXPECT_FALSE(missions.isNewMission());
+    std::vector<Ids> rows;
+    for (const TMission& row : missions.selectAll()) rows.push_back({row.mission_id, Id(row.status), row.progress});
+    EXPECT_EQ(rows, (std::vector<Ids>{{1, 1, 4}, {2, 2, 9}, {3, 0, 0}}));
+
+    auto& presents = receive<TPresentDao>("present_id,present_num\n5,3");
+    presents.updateEntities({ValueMap{{"present_id", 5}}, ValueMap{{"present_id", 6}, {"present_num", 2.0}}});
+    EXPECT_EQ((Ids{presents.selectById(5).present_num, presents.selectById(6).present_num}), (Ids{3, 2}));
+}
+
 TEST_F(PlayerTables, ACatOrdersOnceItsGaugeIsFull) {
     load<MCharacterLevelDao>("level,friendly\n1,10\n2,50");
     load<MCharacterMissionDao>("char_id,level,mission_id\n1,1,11\n1,2,12\n2,2,22");

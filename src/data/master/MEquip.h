@@ -58,6 +58,15 @@ struct MEquipPrice : Record<MEquipPrice> {
     int rarityKey() const { return static_cast<int>(rarity); }
 };
 
-class MEquipPriceDao : public MasterTable<MEquipPriceDao, MEquipPrice, &MEquipPrice::level, &MEquipPrice::rarityKey> {};
+class MEquipPriceDao : public MasterTable<MEquipPriceDao, MEquipPrice, &MEquipPrice::level, &MEquipPrice::rarityKey> {
+public:
+    /// A rarity beyond 32 bits finds the row of its low bits.
+    MEquipPrice selectById(std::int64_t level, std::int64_t rarity) const {
+        return MasterTable::selectById(level, static_cast<int>(rarity));
+    }
+    bool isById(std::int64_t level, std::int64_t rarity) const {
+        return MasterTable::isById(level, static_cast<int>(rarity));
+    }
+};
 
 }  // namespace DataBase
