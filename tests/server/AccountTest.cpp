@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "server/Formulas.h"
 #include "server/ServerTest.h"
 #include "server/Text.h"
@@ -178,6 +180,17 @@ TEST_F(Tutorial, EndsWithWhatItsAnswersShowed) {
     ok("tutorial/update", "tutorial=0");
     ok("tutorial/update", "tutorial=-1");
     EXPECT_EQ(item(kFreeCoin), coins);
+}
+
+TEST_F(Tutorial, EveryAnswerIsOneThatTheGameApplies) {
+    // Each is shaped like the server's answer, with the clock at 0. An empty one would complete nothing.
+    int answers = 0;
+    for (const auto& file : std::filesystem::directory_iterator("all/res/Tutorial")) {
+        const Json answer = canned(file.path().stem().string());
+        EXPECT_EQ(answer["status"], Status::Ok) << file.path();
+        ++answers;
+    }
+    EXPECT_EQ(answers, 15);
 }
 
 TEST_F(Tutorial, AnswersAgreeWithTheContent) {
