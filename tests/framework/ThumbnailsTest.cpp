@@ -172,6 +172,11 @@ TEST_F(Thumbnails, TheRepeatStopsHoweverThePressEnds) {
         game.wait(0.5f);
         EXPECT_EQ(std::exchange(heard, {}), "+++.") << slide;
     }
+    fingers->touchBegan(0, drive::kMiddle);
+    game.wait(0.25f);
+    fingers->touchCancelled(0);
+    game.wait(0.5f);
+    EXPECT_EQ(heard, "+++.") << "cancelled";
 }
 
 TEST_F(Thumbnails, AGridMakesOnlyWhatHasComeIntoView) {
