@@ -242,6 +242,7 @@ TEST_F(Thumbnails, AQuestionIsDecidedOnlyByYesAndAResultByAnyClosing) {
         return question;
     };
     ask();
+    game.shot("thumb-question");
     game.tap("btnLeft");
     game.expectNo("txtMsg");
     EXPECT_EQ(heard, "");
@@ -252,6 +253,7 @@ TEST_F(Thumbnails, AQuestionIsDecidedOnlyByYesAndAResultByAnyClosing) {
     result->showShine2Effect();
     result->onDecided = note("ok");
     game.wait(1);
+    game.shot("thumb-result");
     result->getPopupNode()->closePopupByBackKey();
     game.expectNo("txtMsg");
 
