@@ -31,6 +31,8 @@ TEST_F(FigureTest, FallsBackFromMissingPicturesAndKeepsEachMarkOnce) {
     figure->removeEmotion(2);
     game.expect("sweat");
     game.expectNo("shy");
+    figure->setPosition({667, 40});
+    game.shot("figure");
     figure->setEmotion(0);
     game.expectNo("sweat");
 }
@@ -58,6 +60,7 @@ TEST_F(FigureTest, ACutinShowsItsCastAndEndsOnceAfterItHasOpened) {
 
         game.tap(Vec2{667, 400});
         game.wait(2);
+        game.shot(fmt::format("cutin-{}-{}", static_cast<int>(each.type), each.cat));
         EXPECT_EQ(ends, 0);
         game.tap("CutinLayer/btnNext");
         game.expectNo("CutinLayer");

@@ -84,6 +84,14 @@ TEST_F(Shell, OneButtonActsAtATimeAndPausesAfterItsTap) {
     game.tap(b);
     game.tap(a);
     EXPECT_EQ(heard, "aba");
+    game.wait(0.3f);
+
+    // A button made without a tag holds the lock as firmly as one with a tag.
+    fingers->touchBegan(0, b);
+    fingers->touchBegan(1, a);
+    fingers->touchEnded(1, a);
+    fingers->touchEnded(0, b);
+    EXPECT_EQ(heard, "abab");
 }
 
 TEST_F(Shell, WithoutTheReleaseTagTestAReleaseActsAlthoughItsPressWasIgnored) {

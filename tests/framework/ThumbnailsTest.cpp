@@ -97,6 +97,26 @@ TEST_F(Thumbnails, EachKindOfRewardGetsItsPictureAndPlate) {
     game.frame();
 }
 
+TEST_F(Thumbnails, EveryKindComesInEverySizeAsLargeAsItsTableSays) {
+    const std::pair<ObjectType, Id> kinds[] = {
+        {ObjectType::Item, 10001}, {ObjectType::Item, 10002},  {ObjectType::Item, 20001}, {ObjectType::Item, kCarrot},
+        {ObjectType::Food, 3},     {ObjectType::Present, 301}, {ObjectType::Equip, kHat}, {ObjectType::Costume, 11}};
+    float y = 640;
+    for (const ThumbSize size : {ThumbSize::Large, ThumbSize::Medium, ThumbSize::Small}) {
+        float x = 85;
+        for (const auto& [type, id] : kinds) {
+            ItemThumbNode* thumb = ThumbManager::getItemThumbNode(type, id, size);
+            EXPECT_EQ(thumb->getContentSize(), thumb->getThumbSize()) << id;
+            thumb->setPosition({x, y});
+            game.scene().addChild(thumb);
+            x += thumb->getContentSize().width + 10;
+        }
+        y -= Define::ItemThumb::SIZES[size].height + 60;
+    }
+    game.frame();
+    game.shot("thumbnails");
+}
+
 TEST_F(Thumbnails, OwnedClothesShowLevelFavouriteAndWearerUntilSomethingElseIsShown) {
     auto* thumb = show<ItemThumbNode>(drive::kMiddle);
     const auto levelColor = [thumb] { return find<TextWidget>(thumb, "lblUnderText")->getTextColor(); };
@@ -152,6 +172,11 @@ TEST_F(Thumbnails, TheRepeatStopsHoweverThePressEnds) {
         game.wait(0.5f);
         EXPECT_EQ(std::exchange(heard, {}), "+++.") << slide;
     }
+    fingers->touchBegan(0, drive::kMiddle);
+    game.wait(0.25f);
+    fingers->touchCancelled(0);
+    game.wait(0.5f);
+    EXPECT_EQ(heard, "+++.") << "cancelled";
 }
 
 TEST_F(Thumbnails, AGridMakesOnlyWhatHasComeIntoView) {
@@ -217,6 +242,7 @@ TEST_F(Thumbnails, AQuestionIsDecidedOnlyByYesAndAResultByAnyClosing) {
         return question;
     };
     ask();
+    game.shot("thumb-question");
     game.tap("btnLeft");
     game.expectNo("txtMsg");
     EXPECT_EQ(heard, "");
@@ -227,6 +253,7 @@ TEST_F(Thumbnails, AQuestionIsDecidedOnlyByYesAndAResultByAnyClosing) {
     result->showShine2Effect();
     result->onDecided = note("ok");
     game.wait(1);
+    game.shot("thumb-result");
     result->getPopupNode()->closePopupByBackKey();
     game.expectNo("txtMsg");
 
