@@ -54,8 +54,32 @@ constexpr float kTapSlop = 20;
 
 constexpr auto kBalloonName = "catBalloon";
 constexpr float kBalloonShiftFacingRight = 100;
+constexpr float kBalloonMargin = 8;
+/// How far a balloon may slide along its tail, which stays over the cat.
+constexpr float kMostBalloonSlide = 110;
 constexpr auto kOrderIconName = "iconOrderFukidasi";
 constexpr Vec2 kOrderIconPosition{-120, 110};
+
+/// A cat at the window's edge keeps what it says in view: the balloon slides in, and its tail stays where it was.
+void slideIntoWindow(Node* balloon) {
+    Node* holder = balloon->getChildByName("nodeBalloon");
+    Node* panel = holder ? holder->getChildByName("imgBalloon") : nullptr;
+    if (!panel) return;
+    // The holder's own scale plays as the balloon opens, so it is left out.
+    const Vec2 local = holder->getPosition() + panel->getPosition();
+    const float centre = balloon->convertToWorldSpace(local).x;
+    const float scale = balloon->convertToWorldSpace(local + Vec2{1, 0}).x - centre;
+    if (scale <= 0) return;
+    const float half = panel->getContentSize().width / 2 * scale;
+    const float left = centre - half - kBalloonMargin;
+    const float right = centre + half + kBalloonMargin - winSize().width;
+    const float shift = left < 0 ? -left : right > 0 ? -right : 0;
+    const float slide = std::clamp(shift / scale, -kMostBalloonSlide, kMostBalloonSlide);
+    panel->setPositionX(panel->getPositionX() + slide);
+    for (const char* tail : {"imgTail", "imgTail2"}) {
+        if (Node* image = panel->getChildByName(tail)) image->setPositionX(image->getPositionX() - slide);
+    }
+}
 
 }  // namespace
 
@@ -207,6 +231,7 @@ void SSCatView::showBalloon(const std::string& text) {
     playThen(balloon, csbFilenameBallon, "fadein",
              [balloon] { UtilScene::playAnimationName(balloon, csbFilenameBallon, "idle", true); });
     owner()->addChild(balloon, 0, kBalloonName);
+    slideIntoWindow(balloon);
 }
 
 void SSCatView::closeBalloon() {

@@ -15,6 +15,9 @@ constexpr auto skyImagePlist = "Img/Home/MiniGarden{}/Stage/Sky/SkyPlist.plist";
 constexpr auto cloudImageName = "Img/Home/MiniGarden{}/Cloud/bg_cloud_{}_{}.png";
 constexpr auto centerImageName = "Img/Home/MiniGarden{0}/Stage/bg_{0}_2_{1}.png";
 constexpr float kCloudSpeed = 0.15f;
+/// The light of noon, evening and night on what the player puts on the grass, and, softer, on the cats.
+constexpr std::array<Color, 3> kGroundLight{{{255, 255, 255}, {255, 228, 210}, {168, 174, 218}}};
+constexpr std::array<Color, 3> kCatLight{{{255, 255, 255}, {255, 240, 228}, {212, 215, 240}}};
 
 void replaceLoopingContent(Node* holder, const std::string& file) {
     if (!holder) return;
@@ -48,6 +51,11 @@ void GardenView::setupBackground() {
     forEachNumbered(root(), "CloudNode", [&](Node* cloud, int number) {
         UtilScene::setImg(cloud, "img", fmt::format(cloudImageName, garden, number, time));
     });
+    const auto hour = static_cast<std::size_t>(std::clamp(time, 1, static_cast<int>(kGroundLight.size())) - 1);
+    for (const char* name : {"imgFeedingMat", "nodeFeedingFood"}) {
+        if (Node* lit = widget(name)) lit->setColor(kGroundLight.at(hour));
+    }
+    forEachNumbered(root(), "nodeHomeCat", [&](Node* slot, int) { slot->setColor(kCatLight.at(hour)); });
 }
 
 void GardenView::cloudSetup(Node* cloud) {

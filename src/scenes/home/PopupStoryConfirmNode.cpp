@@ -55,6 +55,7 @@ void PopupStoryConfirmView::showOrderConfirmPopup() {
 }
 
 void PopupStoryConfirmView::showOrderCompletePopup() {
+    if (getModel()->getMission().mission_id <= 0) return;
     auto* note = PopupThumbOneBtnNode::createNode();
     note->show(ThumbType::Present, describePresents(""), "プレゼントしました。", Sound::SE_NONE);
     note->onDecided = [this] { showStoryPlayPopup(); };

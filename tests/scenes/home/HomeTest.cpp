@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "desktop/InputTranslator.h"
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
 #include "net/HomeApi.h"
@@ -86,6 +87,42 @@ TEST_F(Home, GivesEachOfTheCatsThatComeTogetherItsOwnSlot) {
         EXPECT_EQ(find(&game.scene(), fmt::format("nodeHomeCat{}", slot))->getChildrenCount(), 1U) << slot;
     }
     game.shot("full-garden");
+}
+
+TEST_F(Home, ZoomsTheCatsTheFieldsAndTheFoodWithTheGarden) {
+    constexpr Vec2 kCentre{667, 375};
+    constexpr float kZoom = 2;
+    game.expect("sSCatNode1");
+    const char* names[] = {"nodeHomeCat1", "nodeHarvestField1", "nodeFeeding", "btnFeeding"};
+    std::vector<Vec2> before;
+    for (const char* name : names) before.push_back(find(&game.scene(), name)->convertToWorldSpace({}));
+    desktop::pinch(kCentre, kZoom);
+    game.wait(1);
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const Vec2 expected = kCentre + (before[i] - kCentre) * kZoom;
+        EXPECT_LT(find(&game.scene(), names[i])->convertToWorldSpace({}).distance(expected), 2) << names[i];
+    }
+}
+
+TEST_F(Home, KeepsWhatACatAtTheEdgeSaysInView) {
+    game.expect("sSCatNode1");
+    Node* cat = find(&game.scene(), "sSCatNode1");
+    // As near to the edges as a cat strolls.
+    for (const float edge : {100.f, winSize().width - 100}) {
+        cat->stopAllActions();
+        cat->setPositionX(edge - cat->getParent()->getPositionX());
+        CatManager::getInstance()->showBalloon(1, "おなかすいたー");
+        game.wait(1);
+        const Rect balloon = find(cat, "imgBalloon")->getWorldBox();
+        EXPECT_GE(balloon.minX(), 0) << edge;
+        EXPECT_LE(balloon.maxX(), winSize().width) << edge;
+        for (const char* name : {"imgTail", "imgTail2"}) {
+            const Node* tail = find(cat, name);
+            if (tail->isShown()) {
+                EXPECT_NEAR(tail->getWorldBox().center().x, edge, 160) << edge;
+            }
+        }
+    }
 }
 
 TEST_F(Home, LetsCatsComeAfterAFailedReportOfAnAppearance) {
