@@ -150,13 +150,17 @@ TEST_F(SoundManagerTest, ALoopingEffectComesBackFromTheBackground) {
 
 TEST_F(SoundManagerTest, DamagedFilesPlayNothing) {
     const std::string whole = sandbox.read("day.ogg");
-    std::string flipped = whole;
-    flipped[whole.size() - 100] ^= 1;
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = whole;
+        bytes[at] ^= 1;
+        return bytes;
+    };
     synthesize("hollow.ogg", "trim 0 0");
 
     int number = 0;
     for (const std::string& bytes : {std::string(), std::string("OggS"), std::string(5000, 'x'), whole.substr(0, 2000),
-                                     whole.substr(0, whole.size() - 1), flipped, sandbox.read("hollow.ogg")}) {
+                                     whole.substr(0, whole.size() - 1), flipped(whole.size() / 2),
+                                     flipped(whole.size() - 100), sandbox.read("hollow.ogg")}) {
         const std::string name = fmt::format("damaged{}", ++number);
         sandbox.write(name + ".ogg", bytes);
         sandbox.write(name + "voice.ogg", bytes);
