@@ -150,13 +150,17 @@ TEST_F(SoundManagerTest, ALoopingEffectComesBackFromTheBackground) {
 
 TEST_F(SoundManagerTest, DamagedFilesPlayNothing) {
     const std::string whole = sandbox.read("day.ogg");
-    std::string flipped = whole;
-    flipped[whole.size() - 100] ^= 1;
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = whole;
+        bytes[at] ^= 1;
+        return bytes;
+    };
     synthesize("hollow.ogg", "trim 0 0");
 
     int number = 0;
     for (const std::string& bytes : {std::string(), std::string("OggS"), std::string(5000, 'x'), whole.substr(0, 2000),
-                                     whole.substr(0, whole.size() - 1), flipped, sandbox.read("hollow.ogg")}) {
+                                     whole.substr(0, whole.size() - 1), flipped(whole.size() / 2),
+                                     flipped(whole.size() - 100), sandbox.read("hollow.ogg")}) {
         const std::string name = fmt::format("damaged{}", ++number);
         sandbox.write(name + ".ogg", bytes);
         sandbox.write(name + "voice.ogg", bytes);
@@ -186,7 +190,7 @@ TEST_F(SoundManagerTest, AStreamSleepsBetweenItsPolls) {
         std::this_thread::sleep_for(100ms);
     }
     const double share = (otherThreads() - before) / 2;
-    EXPECT_LT(share, 0.1);  // Loose, for sanitizers on a busy machine; the benchmark holds it to 0.02.
+    EXPECT_LT(share, 0.02);  // Even with sanitizers it stays near 0.005.
 }
 
 }  // namespace

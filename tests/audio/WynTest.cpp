@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "audio/JavaSoundBackend.h"
@@ -161,6 +162,47 @@ TEST_F(WynTest, TheJavaBackendUnscramblesVoicesAndKeepsEffectsFromApiLevel21) {
     Sound::SoundBackend::end();
     EXPECT_NEAR(hear(kTone), 0, kTolerance);
     EXPECT_EQ(java->calls, Texts{"end()"});
+}
+
+TEST_F(WynTest, TheJavaBackendCallsEachHelperMethodByItsSignature) {
+    const auto java = ScriptedJava::install();
+    sandbox.write("a.ogg", "abc");
+    auto* backend = Sound::SoundBackend::getInstance();
+    const struct {
+        std::function<void()> call;
+        std::string method, signature;
+    } cases[] = {
+        {[&] { backend->preloadBackgroundMusic("a.ogg"); }, "preloadBackgroundMusic", "(Ljava/lang/String;)V"},
+        {[&] { backend->playBackgroundMusic("a.ogg", true); }, "playBackgroundMusic", "(Ljava/lang/String;Z)V"},
+        {[&] { backend->stopBackgroundMusic(true); }, "stopBackgroundMusic", "()V"},
+        {[&] { backend->pauseBackgroundMusic(); }, "pauseBackgroundMusic", "()V"},
+        {[&] { backend->resumeBackgroundMusic(); }, "resumeBackgroundMusic", "()V"},
+        {[&] { backend->rewindBackgroundMusic(); }, "rewindBackgroundMusic", "()V"},
+        {[&] { backend->isBackgroundMusicPlaying(); }, "isBackgroundMusicPlaying", "()Z"},
+        {[&] { backend->getBackgroundMusicVolume(); }, "getBackgroundMusicVolume", "()F"},
+        {[&] { backend->setBackgroundMusicVolume(0.5f); }, "setBackgroundMusicVolume", "(F)V"},
+        {[&] { backend->playEffect("a.ogg", false, false, 1, 0, 1); }, "playEffect", "(Ljava/lang/String;ZFFF)I"},
+        {[&] { backend->playEffect("a.ogg", false, true, 1, 0, 1); }, "playVoice", "(Ljava/lang/String;[BZFFF)I"},
+        {[&] { backend->pauseEffect(1); }, "pauseEffect", "(I)V"},
+        {[&] { backend->resumeEffect(1); }, "resumeEffect", "(I)V"},
+        {[&] { backend->stopEffect(1, false); }, "stopEffect", "(I)V"},
+        {[&] { backend->stopEffect(1, true); }, "stopVoice", "(I)V"},
+        {[&] { backend->pauseAllEffects(); }, "pauseAllEffects", "()V"},
+        {[&] { backend->resumeAllEffects(); }, "resumeAllEffects", "()V"},
+        {[&] { backend->stopAllEffects(); }, "stopAllEffects", "()V"},
+        {[&] { backend->stopAllVoice(); }, "stopAllVoice", "()V"},
+        {[&] { backend->getVoiceVolume(); }, "getEffectsVolume", "()F"},
+        {[&] { backend->setVoiceVolume(0.5f); }, "setEffectsVolume", "(F)V"},
+        {[&] { backend->preloadEffect("a.ogg"); }, "preloadEffect", "(Ljava/lang/String;)V"},
+        {[&] { backend->unloadEffect("a.ogg"); }, "unloadEffect", "(Ljava/lang/String;)V"},
+        {Sound::SoundBackend::end, "end", "()V"},
+    };
+    EXPECT_EQ(java->signatures, Texts{"android/os/SystemProperties get (Ljava/lang/String;)Ljava/lang/String;"});
+    for (const auto& c : cases) {
+        java->signatures.clear();
+        c.call();
+        EXPECT_EQ(java->signatures, Texts{"util/audio/AudioHelper " + c.method + " " + c.signature});
+    }
 }
 
 TEST(StrUtilsTest, HandlesTheEdges) {

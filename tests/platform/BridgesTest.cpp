@@ -1,10 +1,21 @@
+#include <functional>
+
 #include "engine/SandboxedStage.h"
 #include "engine/base/Clock.h"
+#include "platform/FacebookInterface.h"
+#include "platform/FoxPlugin.h"
+#include "platform/LineInterface.h"
+#include "platform/LocalNotification.h"
+#include "platform/NativeBridge.h"
 #include "platform/Natives.h"
 #include "platform/NoahInterface.h"
+#include "platform/PhotoInterface.h"
+#include "platform/PlatformUtils_objc.h"
 #include "platform/ScriptedJava.h"
 #include "platform/ShopManager.h"
+#include "platform/StoreInterface.h"
 #include "platform/TapjoyInterface.h"
+#include "platform/Twitter.h"
 
 namespace platform {
 namespace {
@@ -37,6 +48,72 @@ protected:
     bool overlay = false;
     Texts shown;
 };
+
+// A Java VM finds a method by its signature, so one wrong type makes the call a silent no-op on the phone.
+TEST_F(BridgesTest, EveryCallNamesItsJavaMethodWithTheRightSignature) {
+    const std::string purchase = "util/purchase/PurchaseInterface";
+    const std::string line = "util/share/line/LineInterface";
+    const std::string noah = "util/noah/NoahInterface";
+    const std::string activity = "app/mewlark/AppActivity";
+    const std::string crypt = "util/device/Crypt";
+    const std::string fox = "util/fox/FoxPlugin";
+    const struct {
+        std::function<void()> call;
+        std::string className, method, signature;
+    } cases[] = {
+        {[] { PurchaseUtil::productRequestStart("goods"); }, purchase, "productRequestStart",
+         "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {[] { PurchaseUtil::getNotificationCount(); }, purchase, "getNotificationCount", "()I"},
+        {[] { PurchaseUtil::getNotification(0); }, purchase, "getNotification", "(I)Ljava/lang/String;"},
+        {[] { PurchaseUtil::getNotificationTransactionReciept(0); }, purchase, "getTransactionNotification",
+         "(I)Ljava/lang/String;"},
+        {[] { PurchaseUtil::getTransactionNotificationRecipt(0); }, purchase, "getTransactionNotificationRecipt",
+         "(I)Ljava/lang/String;"},
+        {[] { PurchaseUtil::getTransactionNotificationSignature(0); }, purchase, "getTransactionNotificationSignature",
+         "(I)Ljava/lang/String;"},
+        {[] { PurchaseUtil::removeNotification(0); }, purchase, "removeNotification", "(I)V"},
+        {[] { FacebookInterface::getInstance()->sendMessageWithImage("a.jpg", "b"); },
+         "util/share/facebook/FacebookInterface", "sendMessageWithImage", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {[] { LineInterface::postImg("a.jpg"); }, line, "postImg", "(Ljava/lang/String;)V"},
+        {[] { LineInterface::postMsg("b"); }, line, "postMsg", "(Ljava/lang/String;)V"},
+        {[] { LineInterface::postTwitterImgAndMsg("a", "b"); }, line, "postTwitterImgAndMsg",
+         "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {[] { LineInterface::postFacebookImgAndMsg("a", "b"); }, line, "postFacebookImgAndMsg",
+         "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {[] { PhotoInterface::getInstance()->saveImageToPhotosAlbum("a.jpg"); }, "util/share/file/PhotoInterface",
+         "saveImageToPhotosAlbum", "(Ljava/lang/String;)V"},
+        {[] { PhotoInterface::getInstance()->saveFile("b"); }, "util/share/file/PhotoInterface", "saveTxt",
+         "(Ljava/lang/String;)V"},
+        {[] { Share::Twitter::getAuthorized(); }, "util/share/twitter/TwitterInterface", "getAuthorized", "()Z"},
+        {[] { Share::Twitter::requestPostImage("b", "a.jpg"); }, "util/share/twitter/TwitterInterface", "request",
+         "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {NoahInterface::initNoah, noah, "initNoah", "()V"},
+        {NoahInterface::showBanner, noah, "showBanner", "()V"},
+        {NoahInterface::closeBanner, noah, "closeBanner", "()V"},
+        {NoahInterface::deleteBanner, noah, "deleteBanner", "()V"},
+        {NoahInterface::showReview, noah, "showReview", "()V"},
+        {[] { LocalNotification::show("b", 60, LocalNotification::kFoodId); }, activity, "showLocalNotification",
+         "(Ljava/lang/String;II)V"},
+        {[] { LocalNotification::cancel(LocalNotification::kFoodId); }, activity, "cancelLocalNotification", "(I)V"},
+        {[] { NativeBridge::clipbordCopy("b"); }, "util/UtilNative", "clipbordCopy", "(Ljava/lang/String;)V"},
+        {[] { StoreInterface::showStore("url"); }, "util/store/StoreInterface", "showStore", "(Ljava/lang/String;)V"},
+        {[] { tapjoy().initTapjoy(); }, "util/tapjoy/TapjoyInterface", "initTapjoyAndroid", "()V"},
+        {PlatformUtils_objc::generateUUID, "util/device/UUIDUtil", "generateUUID", "()Ljava/lang/String;"},
+        {[] { PlatformUtils_objc::AES128Cryption(0, {1}, "key", "iv"); }, crypt, "crypt",
+         "(I[BLjava/lang/String;Ljava/lang/String;)[B"},
+        {[] { PlatformUtils_objc::AES128Cryption_Userid(0, {1}, "key", "iv"); }, crypt, "crypt_userid",
+         "(I[BLjava/lang/String;Ljava/lang/String;)[B"},
+        {[] { FoxPlugin::sendConversion("mewlark://"); }, fox, "sendConversion", "(Ljava/lang/String;)V"},
+        {[] { FoxPlugin::addParameter("_sku", "KOBAN"); }, fox, "addParameter",
+         "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {[] { FoxPlugin::sendLtv(7444); }, fox, "sendLtv", "(I)V"},
+    };
+    for (const auto& c : cases) {
+        java->signatures.clear();
+        c.call();
+        EXPECT_EQ(java->signatures, Texts{c.className + " " + c.method + " " + c.signature});
+    }
+}
 
 TEST_F(BridgesTest, HoweverAVideoEndsNothingIsLeftBehind) {
     const struct {

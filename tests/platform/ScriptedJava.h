@@ -25,10 +25,13 @@ struct ScriptedJava : engine::JavaRuntime {
         std::vector<std::string> arguments;
         for (const auto& argument : call.arguments) arguments.push_back(std::visit(show, argument));
         calls.push_back(fmt::format("{}({})", call.method, fmt::join(arguments, ", ")));
+        signatures.push_back(fmt::format("{} {} {}", call.className, call.method, call.signature()));
         return answers.contains(call.method) ? answers.at(call.method) : call.resultType;
     }
 
     std::vector<std::string> calls;
+    /// The same calls as "class method signature", the way a Java VM looks them up.
+    std::vector<std::string> signatures;
     /// By method; nothing stands for a method that is missing or throws.
     std::map<std::string, std::optional<engine::JavaValue>> answers;
 };

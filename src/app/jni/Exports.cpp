@@ -13,8 +13,9 @@ jstring ok(JNIEnv* env) { return env->NewStringUTF("OK"); }
 
 extern "C" {
 
-JNIEXPORT void Java_util_purchase_PurchaseInterface_nativePurchaseCallback(JNIEnv*, jclass, jint result) {
+JNIEXPORT jstring Java_util_purchase_PurchaseInterface_nativePurchaseCallback(JNIEnv* env, jclass, jint result) {
     natives::nativePurchaseCallback(result);
+    return ok(env);
 }
 
 JNIEXPORT jstring Java_util_purchase_PurchaseInterface_getNativeUserId(JNIEnv* env, jclass) {

@@ -42,10 +42,10 @@ public final class JniTest {
         onSecondThread(() -> {
             same("端末🐾1", PurchaseInterface.getNativeUserId());
             same(false, PurchaseInterface.getNativeAdvertising().isEmpty());
-            PurchaseInterface.nativePurchaseCallback(7);
-            for (String answer : new String[] {FacebookInterface.finishPost(), TwitterInterface.finishTweet(),
-                                               NoahInterface.doneReview(), TapjoyInterface.initTapjoy("app context"),
-                                               AppActivity.logoutTime(), AppActivity.loginTime()}) {
+            for (String answer : new String[] {PurchaseInterface.nativePurchaseCallback(7), FacebookInterface.finishPost(),
+                                               TwitterInterface.finishTweet(), NoahInterface.doneReview(),
+                                               TapjoyInterface.initTapjoy("app context"), AppActivity.logoutTime(),
+                                               AppActivity.loginTime()}) {
                 same("OK", answer);
             }
         });

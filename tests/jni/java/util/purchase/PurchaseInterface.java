@@ -3,7 +3,7 @@ package util.purchase;
 import test.Calls;
 
 public final class PurchaseInterface {
-    public static native void nativePurchaseCallback(int result);
+    public static native String nativePurchaseCallback(int result);
     public static native String getNativeUserId();
     public static native String getNativeAdvertising();
 
