@@ -36,6 +36,47 @@ TEST_F(SceneTree, RemovedNodeLivesToTheEndOfTheFrameAndOrphansItsChildren) {
     EXPECT_EQ(child->getParent(), nullptr);
 }
 
+/// Tells what it still sees of its first child while it dies.
+class Owner : public Node {
+public:
+    explicit Owner(std::string& last) : last_(last) {}
+    ~Owner() override { last_ = getChildren().front()->getName(); }
+
+private:
+    std::string& last_;
+};
+
+TEST_F(SceneTree, AnOwnerDiesBeforeItsChildrenAndANewNodeOutlivesItsFrame) {
+    std::string last;
+    const WeakRef<Node> owner = create<Owner>(last);
+    owner->addChild(create<Node>(), 0, "kitten");
+    frame();
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(last, "kitten");
+}
+
+TEST_F(SceneTree, ChildrenSortByZThenArrivalAndNamesAreFoundAnywhereBelow) {
+    for (const auto& [name, z] : {std::pair("a", 0), {"b", -3}, {"c", INT_MAX}, {"d", 0}, {"e", INT_MIN}}) {
+        scene->addChild(create<Node>(), z, name);
+    }
+    const auto order = [&] {
+        std::string names;
+        for (const auto& child : scene->getChildren()) names += child->getName();
+        return names;
+    };
+    EXPECT_EQ(order(), "ebadc");
+    scene->getChildByName("a")->setLocalZOrder(0);
+    scene->getChildByName("c")->setLocalZOrder(-3);
+    EXPECT_EQ(order(), "ebcad");
+
+    Node* hidden = scene->getChildByName("d");
+    hidden->setVisible(false);
+    hidden->addChild(create<Node>(), 0, "deep");
+    EXPECT_EQ(scene->findByName("deep")->getParent(), hidden);
+    EXPECT_EQ(scene->getChildByName("deep"), nullptr);
+    EXPECT_EQ(scene->findByName(""), nullptr);
+}
+
 TEST_F(SceneTree, EveryKindOfCallbackMayRemoveItsOwnAncestor) {
     const std::function<void(Node*, Callback<>)> ways[] = {
         [](Node* node, Callback<> f) { node->schedule("tick", 0.001f, f); },

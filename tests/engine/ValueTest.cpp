@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <locale>
 
 namespace engine {
 namespace {
@@ -33,13 +34,23 @@ TEST(Value, ReadsAsEveryPlainType) {
         {"false", "false", 0, 0, 0, false},
         {ValueVector{1, 2}, "", 0, 0, 0, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(c.value.asString(), c.text);
-        EXPECT_EQ(c.value.asInt64(), c.wide);
-        EXPECT_EQ(c.value.asInt(), c.narrow);
-        EXPECT_EQ(c.value.asDouble(), c.real);
-        EXPECT_EQ(c.value.asBool(), c.flag);
+    // Where a comma is the decimal point, ids and times must still read and write the same.
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    for (const std::locale& locale : {std::locale::classic(), std::locale(std::locale::classic(), new Comma)}) {
+        const std::locale before = std::locale::global(locale);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.value);
+            EXPECT_EQ(c.value.asString(), c.text);
+            EXPECT_EQ(c.value.asInt64(), c.wide);
+            EXPECT_EQ(c.value.asInt(), c.narrow);
+            EXPECT_EQ(c.value.asDouble(), c.real);
+            EXPECT_EQ(c.value.asBool(), c.flag);
+        }
+        std::locale::global(before);
     }
 }
 
