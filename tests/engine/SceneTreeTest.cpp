@@ -77,7 +77,7 @@ TEST_F(SceneTree, ChildrenSortByZThenArrivalAndNamesAreFoundAnywhereBelow) {
     EXPECT_EQ(scene->findByName(""), nullptr);
 }
 
-TEST_F(SceneTree, EveryKindOfCallbackMayRemoveItsOwnAncestor) {
+TEST_F(SceneTree, EveryKindOfCallbackMayRemoveItsOwnAncestorOrCleanUpItsScene) {
     const std::function<void(Node*, Callback<>)> ways[] = {
         [](Node* node, Callback<> f) { node->schedule("tick", 0.001f, f); },
         [](Node* node, Callback<> f) { node->scheduleOnce("tick", 0, f); },
@@ -89,21 +89,24 @@ TEST_F(SceneTree, EveryKindOfCallbackMayRemoveItsOwnAncestor) {
         },
         [](Node* node, Callback<> f) { node->addTouchListener({.onBegan = [f](auto&) { return f(), true; }}); },
     };
-    for (const auto& arm : ways) {
-        const WeakRef<Node> parent = add();
-        Node* node = create<Node>();
-        parent->addChild(node);
-        std::string calls;
-        arm(node, [&, node, word = std::string(40, 'x')] {
-            parent->removeFromParent();
-            node->setName(word);
-            calls += word[0];
-        });
-        frame();
-        tap({1, 1});
-        run(0.1f);
-        EXPECT_EQ(calls, "x");
-        EXPECT_EQ(parent.get(), nullptr);
+    for (const bool removes : {true, false}) {
+        for (const auto& arm : ways) {
+            const WeakRef<Node> parent = add();
+            Node* node = create<Node>();
+            parent->addChild(node);
+            std::string calls;
+            arm(node, [&, node, removes, word = std::string(40, 'x')] {
+                removes ? parent->removeFromParent() : scene->cleanup();
+                node->setName(word);
+                calls += word[0];
+            });
+            frame();
+            tap({1, 1});
+            run(0.1f);
+            EXPECT_EQ(calls, "x");
+            EXPECT_EQ(parent.get() == nullptr, removes);
+            scene->removeAllChildren();
+        }
     }
 }
 
@@ -135,6 +138,7 @@ TEST_F(SceneTree, TimersFireInStartOrderOncePerIntervalAndWaitForTheScene) {
     node->schedule("a", 0.1f, [&] { heard += "a"; });
     run(1);
     EXPECT_EQ(heard, "");
+    EXPECT_TRUE(node->isScheduled("b"));
 
     scene->addChild(node);
     run(0.1f);
