@@ -65,5 +65,12 @@ TEST(Value, ContainersCompareByContentAndTheWrongKindIsEmpty) {
     EXPECT_TRUE(valueAt(cat.asValueMap(), "tail").isNull());
 }
 
+TEST(Arithmetic, EachProductIsRoundedBeforeItIsAdded) {
+    // Prices and levels are worked out on both sides of the wire, so a fused multiply-add would change them.
+    volatile float factor = 0x1.001p0f, offset = -0x1.002p0f;
+    const float a = factor, c = offset;
+    EXPECT_EQ(a * a + c, 0.0f);
+}
+
 }  // namespace
 }  // namespace engine
