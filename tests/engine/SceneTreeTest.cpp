@@ -154,18 +154,23 @@ TEST_F(SceneTree, TimersFireInStartOrderOncePerIntervalAndWaitForTheScene) {
 }
 
 TEST_F(SceneTree, ActionsCarryLeftOverTimeAndLandExactly) {
-    Node* node = add();
+    const RefPtr<Node> node = add();
     int rounds = 0;
     node->runAction(act::sequence(
         {act::repeat(act::sequence({act::moveTo(0.1f, {10, 0}), act::call([&] { ++rounds, node->setPositionX(0); })}),
                      3),
-         act::spawn({act::scaleTo(0.2f, 2, Ease::BounceOut), act::fadeOut(0.1f)})}));
+         act::spawn({act::scaleTo(0.2f, 2, Ease::BounceOut), act::fadeOut(0.1f), act::rotateTo(0.2f, 90),
+                     act::tintTo(0.2f, {255, 0, 0}, Ease::SineInOut)}),
+         act::removeSelf()}));
     frame(0.25f);
     EXPECT_EQ(rounds, 2);
     EXPECT_NEAR(node->getPositionX(), 5, 1e-3);
     frame(0.25f);
     EXPECT_EQ(node->getScaleY(), 2);
     EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(node->getRotation(), 90);
+    EXPECT_EQ(node->getColor(), (Color{255, 0, 0}));
+    EXPECT_EQ(node->getParent(), nullptr);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
