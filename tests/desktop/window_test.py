@@ -70,6 +70,8 @@ class WindowTest(unittest.TestCase):
         self.wait_for(what, click_and_look)
 
     def test_a_new_player_clicks_from_the_title_to_the_first_harvest(self):
+        # On a machine without a sound card.
+        self.env.update(ALSOFT_DRIVERS="none", SDL_AUDIODRIVER="none")
         self.start_display()
         game = self.spawn(PROGRAM)
         self.wait_for("the first frame", lambda: any(self.pixel(1000, 600)))
@@ -118,14 +120,21 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.wait(PATIENCE), 0)
         self.assertTrue((self.folder / "mewlark" / "neko2.zip").exists(), "the time of leaving is saved")
 
+    def assert_says_why(self, arguments, reason):
+        run = subprocess.run([PROGRAM, *arguments], env=self.env, text=True, capture_output=True, timeout=PATIENCE)
+        self.assertEqual(run.returncode, 1)
+        self.assertRegex(run.stderr, rf"\Amewlark: .*{reason}.*\n\Z")
+
     def test_a_run_that_cannot_start_says_why_in_one_line(self):
         cases = [((), "no display"), (("--assets", self.folder), "assets are missing"),
                  (("--settings", self.folder / "none.json"), "none.json")]
         for arguments, reason in cases:
             with self.subTest(reason):
-                run = subprocess.run([PROGRAM, *arguments], env=self.env, text=True, capture_output=True, timeout=PATIENCE)
-                self.assertEqual(run.returncode, 1)
-                self.assertRegex(run.stderr, rf"\Amewlark: .*{reason}.*\n\Z")
+                self.assert_says_why(arguments, reason)
+
+        self.start_display()
+        self.env["SDL_VIDEO_EGL_DRIVER"] = str(self.folder / "none.so")
+        self.assert_says_why((), "OpenGL ES 2 is not available")
 
 
 if __name__ == "__main__":

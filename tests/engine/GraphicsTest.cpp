@@ -97,6 +97,21 @@ TEST_F(Graphics, OpacityAppliesToOpaquePictures) {
     EXPECT_EQ(pixel(5, 5), (Color{0, 51, 204}));
 }
 
+TEST_F(Graphics, ColourAndOpacityCascadeThroughPlainNodes) {
+    add<ColorLayer>(kBlue);
+    auto* tinted = add<Node>();
+    tinted->setColor({255, 128, 255});
+    auto* faded = create<Node>();
+    faded->setOpacity(51);
+    tinted->addChild(faded);
+    faded->addChild(create<Sprite>(makeRef<Texture>(flag()).get()));
+    faded->getChildren().front()->setPosition({15, 15});
+    const Color seen = pixel(5, 5);
+    EXPECT_EQ(seen.r, 0);
+    EXPECT_NEAR(seen.g, 26, 1);
+    EXPECT_NEAR(seen.b, 204, 1);
+}
+
 TEST_F(Graphics, NineSliceKeepsItsCornersUntilThereIsNoRoom) {
     auto* panel = addFlag<NineSlice>({50, 50});
     panel->setContentSize({100, 100});

@@ -36,7 +36,48 @@ TEST_F(SceneTree, RemovedNodeLivesToTheEndOfTheFrameAndOrphansItsChildren) {
     EXPECT_EQ(child->getParent(), nullptr);
 }
 
-TEST_F(SceneTree, EveryKindOfCallbackMayRemoveItsOwnAncestor) {
+/// Tells what it still sees of its first child while it dies.
+class Owner : public Node {
+public:
+    explicit Owner(std::string& last) : last_(last) {}
+    ~Owner() override { last_ = getChildren().front()->getName(); }
+
+private:
+    std::string& last_;
+};
+
+TEST_F(SceneTree, AnOwnerDiesBeforeItsChildrenAndANewNodeOutlivesItsFrame) {
+    std::string last;
+    const WeakRef<Node> owner = create<Owner>(last);
+    owner->addChild(create<Node>(), 0, "kitten");
+    frame();
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(last, "kitten");
+}
+
+TEST_F(SceneTree, ChildrenSortByZThenArrivalAndNamesAreFoundAnywhereBelow) {
+    for (const auto& [name, z] : {std::pair("a", 0), {"b", -3}, {"c", INT_MAX}, {"d", 0}, {"e", INT_MIN}}) {
+        scene->addChild(create<Node>(), z, name);
+    }
+    const auto order = [&] {
+        std::string names;
+        for (const auto& child : scene->getChildren()) names += child->getName();
+        return names;
+    };
+    EXPECT_EQ(order(), "ebadc");
+    scene->getChildByName("a")->setLocalZOrder(0);
+    scene->getChildByName("c")->setLocalZOrder(-3);
+    EXPECT_EQ(order(), "ebcad");
+
+    Node* hidden = scene->getChildByName("d");
+    hidden->setVisible(false);
+    hidden->addChild(create<Node>(), 0, "deep");
+    EXPECT_EQ(scene->findByName("deep")->getParent(), hidden);
+    EXPECT_EQ(scene->getChildByName("deep"), nullptr);
+    EXPECT_EQ(scene->findByName(""), nullptr);
+}
+
+TEST_F(SceneTree, EveryKindOfCallbackMayRemoveItsOwnAncestorOrCleanUpItsScene) {
     const std::function<void(Node*, Callback<>)> ways[] = {
         [](Node* node, Callback<> f) { node->schedule("tick", 0.001f, f); },
         [](Node* node, Callback<> f) { node->scheduleOnce("tick", 0, f); },
@@ -48,21 +89,24 @@ TEST_F(SceneTree, EveryKindOfCallbackMayRemoveItsOwnAncestor) {
         },
         [](Node* node, Callback<> f) { node->addTouchListener({.onBegan = [f](auto&) { return f(), true; }}); },
     };
-    for (const auto& arm : ways) {
-        const WeakRef<Node> parent = add();
-        Node* node = create<Node>();
-        parent->addChild(node);
-        std::string calls;
-        arm(node, [&, node, word = std::string(40, 'x')] {
-            parent->removeFromParent();
-            node->setName(word);
-            calls += word[0];
-        });
-        frame();
-        tap({1, 1});
-        run(0.1f);
-        EXPECT_EQ(calls, "x");
-        EXPECT_EQ(parent.get(), nullptr);
+    for (const bool removes : {true, false}) {
+        for (const auto& arm : ways) {
+            const WeakRef<Node> parent = add();
+            Node* node = create<Node>();
+            parent->addChild(node);
+            std::string calls;
+            arm(node, [&, node, removes, word = std::string(40, 'x')] {
+                removes ? parent->removeFromParent() : scene->cleanup();
+                node->setName(word);
+                calls += word[0];
+            });
+            frame();
+            tap({1, 1});
+            run(0.1f);
+            EXPECT_EQ(calls, "x");
+            EXPECT_EQ(parent.get() == nullptr, removes);
+            scene->removeAllChildren();
+        }
     }
 }
 
@@ -94,6 +138,7 @@ TEST_F(SceneTree, TimersFireInStartOrderOncePerIntervalAndWaitForTheScene) {
     node->schedule("a", 0.1f, [&] { heard += "a"; });
     run(1);
     EXPECT_EQ(heard, "");
+    EXPECT_TRUE(node->isScheduled("b"));
 
     scene->addChild(node);
     run(0.1f);
@@ -109,18 +154,23 @@ TEST_F(SceneTree, TimersFireInStartOrderOncePerIntervalAndWaitForTheScene) {
 }
 
 TEST_F(SceneTree, ActionsCarryLeftOverTimeAndLandExactly) {
-    Node* node = add();
+    const RefPtr<Node> node = add();
     int rounds = 0;
     node->runAction(act::sequence(
         {act::repeat(act::sequence({act::moveTo(0.1f, {10, 0}), act::call([&] { ++rounds, node->setPositionX(0); })}),
                      3),
-         act::spawn({act::scaleTo(0.2f, 2, Ease::BounceOut), act::fadeOut(0.1f)})}));
+         act::spawn({act::scaleTo(0.2f, 2, Ease::BounceOut), act::fadeOut(0.1f), act::rotateTo(0.2f, 90),
+                     act::tintTo(0.2f, {255, 0, 0}, Ease::SineInOut)}),
+         act::removeSelf()}));
     frame(0.25f);
     EXPECT_EQ(rounds, 2);
     EXPECT_NEAR(node->getPositionX(), 5, 1e-3);
     frame(0.25f);
     EXPECT_EQ(node->getScaleY(), 2);
     EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(node->getRotation(), 90);
+    EXPECT_EQ(node->getColor(), (Color{255, 0, 0}));
+    EXPECT_EQ(node->getParent(), nullptr);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,12 @@ TEST(FileUtils, DownloadsOverrideAssetsAsSoonAsTheyArrive) {
     EXPECT_EQ(files->read(device.path("app/res/Img/cat.png")), "bundled");
     EXPECT_FALSE(files->isFileExist("Img"));
     EXPECT_FALSE(files->isFileExist(""));
+
+    // A screen may probe for thousands of optional pictures as it opens: misses are not remembered, yet cheap.
+    // The game does these in about a frame; the sanitized build is several times slower.
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < 10'000; ++i) files->isFileExist("Img/cat_" + std::to_string(i) + ".png");
+    EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 0.5);
 }
 
 TEST(FileUtils, WritesForTheOwnerAloneAndLeavesNoDraftBehind) {

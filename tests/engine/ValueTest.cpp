@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <locale>
 
 namespace engine {
 namespace {
@@ -33,13 +34,23 @@ TEST(Value, ReadsAsEveryPlainType) {
         {"false", "false", 0, 0, 0, false},
         {ValueVector{1, 2}, "", 0, 0, 0, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(c.value.asString(), c.text);
-        EXPECT_EQ(c.value.asInt64(), c.wide);
-        EXPECT_EQ(c.value.asInt(), c.narrow);
-        EXPECT_EQ(c.value.asDouble(), c.real);
-        EXPECT_EQ(c.value.asBool(), c.flag);
+    // Where a comma is the decimal point, ids and times must still read and write the same.
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    for (const std::locale& locale : {std::locale::classic(), std::locale(std::locale::classic(), new Comma)}) {
+        const std::locale before = std::locale::global(locale);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.value);
+            EXPECT_EQ(c.value.asString(), c.text);
+            EXPECT_EQ(c.value.asInt64(), c.wide);
+            EXPECT_EQ(c.value.asInt(), c.narrow);
+            EXPECT_EQ(c.value.asDouble(), c.real);
+            EXPECT_EQ(c.value.asBool(), c.flag);
+        }
+        std::locale::global(before);
     }
 }
 
@@ -52,6 +63,13 @@ TEST(Value, ContainersCompareByContentAndTheWrongKindIsEmpty) {
     EXPECT_TRUE(toys.asValueMap().empty());
     EXPECT_TRUE(cat.asValueVector().empty());
     EXPECT_TRUE(valueAt(cat.asValueMap(), "tail").isNull());
+}
+
+TEST(Arithmetic, EachProductIsRoundedBeforeItIsAdded) {
+    // Prices and levels are worked out on both sides of the wire, so a fused multiply-add would change them.
+    volatile float factor = 0x1.001p0f, offset = -0x1.002p0f;
+    const float a = factor, c = offset;
+    EXPECT_EQ(a * a + c, 0.0f);
 }
 
 }  // namespace

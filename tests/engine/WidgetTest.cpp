@@ -215,6 +215,18 @@ TEST_F(Widgets, ADragFromAChildScrollsTheListAndSelectsNothing) {
     }
 }
 
+TEST_F(Widgets, WidgetsSitOnTheirCentreLayersFillTheWindowAndNamesAreFoundInLists) {
+    Director::getInstance()->setDesignResolutionSize({1334, 750});
+    EXPECT_EQ(create<Layer>()->getContentSize(), Size(1334, 750));
+    auto* list = listOf(3);
+    list->getItem(2)->setVisible(false);
+    auto* button = place<Button>({{}, {100, 100}}, list->getItem(2));
+    button->setName("btnDeep");
+    EXPECT_EQ(button->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(button->getWorldBox(), (Rect{{0, 0}, {100, 100}}));
+    EXPECT_EQ(scene->findByName("btnDeep"), button);
+}
+
 TEST_F(Widgets, AListGlidesBouncesBackAndJumpsWithinItsEnds) {
     auto* list = listOf(20);
     const auto hiddenAbove = [list] { return list->getItem(0)->getWorldBox().maxY() - 300; };

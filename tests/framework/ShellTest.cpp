@@ -5,6 +5,7 @@
 #include "data/master/MItem.h"
 #include "data/master/MStory.h"
 #include "driver/Driver.h"
+#include "engine/media/WebView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "framework/Prelude.h"
@@ -250,6 +251,14 @@ TEST_F(Shell, NameTagsStyleTextsAndButtons) {
     button->setTitleText("あとから");
     EXPECT_EQ(button->getTitleLabel()->getTextColor(), Colors::kWarning);
     EXPECT_EQ(button->getDisabledColor(), Colors::kDisabled);
+
+    auto* web = create<WebView>();
+    web->setContentSize({200, 100});
+    web->loadHTMLString("<p style='color: #102030'>あ</p>");
+    UtilScene::settingWidget(web);
+    const auto* page = dynamic_cast<Text*>(web->getChildren().at(0)->getChildren().at(0).get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->getTextColor(), (Color{16, 32, 48}));
 }
 
 TEST_F(Shell, SideMenuOpensScenesShowsItsBadgeAndSteersTheTutorial) {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "engine/loader/SceneFile.h"
+#include "engine/media/WebView.h"
 #include "framework/base/Widgets.h"
 #include "util/UtilTool.h"
 
@@ -61,7 +62,10 @@ Node* UtilScene::loadCSB(const std::string& path) {
 
 void UtilScene::settingWidget(Node* node) {
     if (!node) return;
-    for (const auto& child : node->getChildren()) settingWidget(child);
+    // The text of a page keeps the look that its own style sheet gives it.
+    if (!dynamic_cast<WebView*>(node)) {
+        for (const auto& child : node->getChildren()) settingWidget(child);
+    }
 
     Tags tags;
     if (node->getName().find('@') != std::string::npos) {
