@@ -10,10 +10,12 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "framework/base/Widgets.h"
+#include "net/PlatformUtils.h"
 #include "net/StoredKeys.h"
 #include "platform/ShopManager.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/OptionNode.h"
+#include "scenes/title/TitleScene.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -105,6 +107,19 @@ TEST(Title, DeliversAPurchaseThatOnlyTheStoreKnowsOf) {
     game.login();
     game.expect("money", "1,030K");
     EXPECT_EQ(desktop::store::count(), 0);
+}
+
+TEST(Title, EachTitleLoadsTheMastersOnce) {
+    Driver game(kAtTheSplash);
+    game.until("TaptoStartNode");
+    auto* platform = Network::PlatformUtils::getInstance();
+    platform->setIsCheckVersion(true);
+    dynamic_cast<Scenes::TitleScene&>(game.scene()).sendApi();
+    EXPECT_TRUE(platform->getIsCheckVersion());
+
+    game.goTo(SceneId::TITLE);
+    game.until("TaptoStartNode");
+    EXPECT_FALSE(platform->getIsCheckVersion());
 }
 
 TEST(Download, OverTheTitleItStartsOnceAndBlocksTouches) {

@@ -12,6 +12,7 @@
 #include "framework/popup/PopupNode.h"
 #include "net/CatListApi.h"
 #include "scenes/tutorial/Seeding.h"
+#include "scenes/tutorial/TutorialManager.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -44,6 +45,17 @@ TEST_F(TutorialTest, ResumesInTheGardenAtTheNextCheckpoint) {
     EXPECT_EQ(checkPoint(), 26);
     game.tap("sSCatNode1/btnClick");
     game.expect("bmlblOk", "にゃんプレをあげる");
+}
+
+TEST_F(TutorialTest, EachCheckpointLocksTheHeaderAndTheSideMenuBar) {
+    resumeAt(25);
+    game.tap("btnAll");
+    TutorialManager::sceneLock(true);
+    TutorialManager::getInstance()->nextTutorial();
+    EXPECT_EQ(checkPoint(), 27);
+    for (const char* button : {"btnUserInfo", "btnAnimation"}) {
+        EXPECT_FALSE(find<engine::Button>(&game.scene(), button)->isEnabled()) << button;
+    }
 }
 
 TEST_F(TutorialTest, ResumesAfterTheGachaWithItsPrizeInHand) {
