@@ -1,3 +1,4 @@
+#include <fmt/chrono.h>
 #include <gtest/gtest.h>
 
 #include "data/UserData.h"
@@ -10,11 +11,13 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "framework/base/Widgets.h"
+#include "framework/widgets/DrumrollNode.h"
 #include "net/PlatformUtils.h"
 #include "net/StoredKeys.h"
 #include "platform/ShopManager.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/OptionNode.h"
+#include "scenes/title/RegisterNode.h"
 #include "scenes/title/TitleScene.h"
 #include "server/LocalServer.h"
 
@@ -120,6 +123,33 @@ TEST(Title, EachTitleLoadsTheMastersOnce) {
     game.goTo(SceneId::TITLE);
     game.until("TaptoStartNode");
     EXPECT_FALSE(platform->getIsCheckVersion());
+}
+
+TEST(Title, OffersTheMonthsOfThisYearOnlyUpToThisOne) {
+    Driver game;
+    game.tap("btnStart");
+    game.tap("privacyNode/btnStart");
+    game.until("tutorialTalkNode");
+    for (int line = 0; line < 5; ++line) game.tap("btnAll");
+    Scenes::RegisterNode* form = nullptr;
+    for (Node* node = game.until("btnYear"); node && !form; node = node->getParent()) {
+        form = dynamic_cast<Scenes::RegisterNode*>(node);
+    }
+    ASSERT_TRUE(form);
+
+    const auto monthsOf = [&](int year) {
+        form->setYear(year);
+        game.tap("btnMonth");
+        auto* drum = Scenes::find<Scenes::DrumrollNode>(&game.scene(), "drumrollNode");
+        const std::size_t months = drum->getModel()->rows.size();
+        game.wait(1);
+        game.tap("drumrollNode/btnOk");
+        game.expectNo("drumrollNode");
+        return months;
+    };
+    const std::tm today = fmt::localtime(Clock::now());
+    EXPECT_EQ(monthsOf(today.tm_year + 1900), static_cast<std::size_t>(today.tm_mon + 1));
+    EXPECT_EQ(monthsOf(today.tm_year + 1899), 12u);
 }
 
 TEST(Download, OverTheTitleItStartsOnceAndBlocksTouches) {
