@@ -138,6 +138,8 @@ TEST_F(Video, DecodesPicturesThatChangeAndSoundThatKeepsPace) {
     const Color lawn = early.at(early.width / 2, early.height * 2 / 3);
     EXPECT_GT(lawn.g, lawn.b + 30);
     EXPECT_TRUE(early.isOpaque());
+    // Its width is no multiple of eight, and the last columns are drawn too.
+    for (const int y : {0, early.height - 1}) EXPECT_NE(early.at(early.width - 1, y), Color{}) << y;
     ASSERT_TRUE(movie->advanceTo(2.5));
     EXPECT_TRUE(movie->getPicture().pixels != early.pixels);
 

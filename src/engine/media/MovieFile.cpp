@@ -20,6 +20,8 @@ using Owned = std::unique_ptr<T, Release<T, release>>;
 
 /// The scaler may write a little past the last row.
 constexpr std::size_t kSparePixels = 64;
+/// The fast path of the conversion to RGB leaves the last columns of a width that is not a multiple of eight unwritten.
+constexpr int kScaling = SWS_BILINEAR | SWS_ACCURATE_RND;
 
 }  // namespace
 
@@ -57,7 +59,7 @@ public:
         if (frame.width == 0) return {1, 1, kBlack};
         scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height,
                                            static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                           AV_PIX_FMT_RGBA, kScaling, nullptr, nullptr, nullptr));
         Image image;
         image.width = frame.width;
         image.height = frame.height;

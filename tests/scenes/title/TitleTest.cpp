@@ -1,3 +1,4 @@
+#include <fmt/chrono.h>
 #include <gtest/gtest.h>
 
 #include "data/UserData.h"
@@ -10,10 +11,14 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "framework/base/Widgets.h"
+#include "framework/widgets/DrumrollNode.h"
+#include "net/PlatformUtils.h"
 #include "net/StoredKeys.h"
 #include "platform/ShopManager.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/OptionNode.h"
+#include "scenes/title/RegisterNode.h"
+#include "scenes/title/TitleScene.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -105,6 +110,46 @@ TEST(Title, DeliversAPurchaseThatOnlyTheStoreKnowsOf) {
     game.login();
     game.expect("money", "1,030K");
     EXPECT_EQ(desktop::store::count(), 0);
+}
+
+TEST(Title, EachTitleLoadsTheMastersOnce) {
+    Driver game(kAtTheSplash);
+    game.until("TaptoStartNode");
+    auto* platform = Network::PlatformUtils::getInstance();
+    platform->setIsCheckVersion(true);
+    dynamic_cast<Scenes::TitleScene&>(game.scene()).sendApi();
+    EXPECT_TRUE(platform->getIsCheckVersion());
+
+    game.goTo(SceneId::TITLE);
+    game.until("TaptoStartNode");
+    EXPECT_FALSE(platform->getIsCheckVersion());
+}
+
+TEST(Title, OffersTheMonthsOfThisYearOnlyUpToThisOne) {
+    Driver game;
+    game.tap("btnStart");
+    game.tap("privacyNode/btnStart");
+    game.until("tutorialTalkNode");
+    for (int line = 0; line < 5; ++line) game.tap("btnAll");
+    Scenes::RegisterNode* form = nullptr;
+    for (Node* node = game.until("btnYear"); node && !form; node = node->getParent()) {
+        form = dynamic_cast<Scenes::RegisterNode*>(node);
+    }
+    ASSERT_TRUE(form);
+
+    const auto monthsOf = [&](int year) {
+        form->setYear(year);
+        game.tap("btnMonth");
+        auto* drum = Scenes::find<Scenes::DrumrollNode>(&game.scene(), "drumrollNode");
+        const std::size_t months = drum->getModel()->rows.size();
+        game.wait(1);
+        game.tap("drumrollNode/btnOk");
+        game.expectNo("drumrollNode");
+        return months;
+    };
+    const std::tm today = fmt::localtime(Clock::now());
+    EXPECT_EQ(monthsOf(today.tm_year + 1900), static_cast<std::size_t>(today.tm_mon + 1));
+    EXPECT_EQ(monthsOf(today.tm_year + 1899), 12u);
 }
 
 TEST(Download, OverTheTitleItStartsOnceAndBlocksTouches) {

@@ -2,16 +2,21 @@
 
 #include "data/UserData.h"
 #include "data/master/MConstant.h"
+#include "data/master/MTutorialStory.h"
 #include "data/player/TEquip.h"
 #include "data/player/TItem.h"
 #include "data/player/TMission.h"
 #include "data/player/TPresent.h"
 #include "driver/Driver.h"
+#include "engine/services/FileUtils.h"
 #include "framework/base/Owners.h"
 #include "framework/base/ScreenTable.h"
+#include "framework/base/Widgets.h"
 #include "framework/popup/PopupNode.h"
 #include "net/CatListApi.h"
 #include "scenes/tutorial/Seeding.h"
+#include "scenes/tutorial/TutorialManager.h"
+#include "scenes/tutorial/TutorialTalkNode.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -44,6 +49,17 @@ TEST_F(TutorialTest, ResumesInTheGardenAtTheNextCheckpoint) {
     EXPECT_EQ(checkPoint(), 26);
     game.tap("sSCatNode1/btnClick");
     game.expect("bmlblOk", "にゃんプレをあげる");
+}
+
+TEST_F(TutorialTest, EachCheckpointLocksTheHeaderAndTheSideMenuBar) {
+    resumeAt(25);
+    game.tap("btnAll");
+    TutorialManager::sceneLock(true);
+    TutorialManager::getInstance()->nextTutorial();
+    EXPECT_EQ(checkPoint(), 27);
+    for (const char* button : {"btnUserInfo", "btnAnimation"}) {
+        EXPECT_FALSE(find<engine::Button>(&game.scene(), button)->isEnabled()) << button;
+    }
 }
 
 TEST_F(TutorialTest, ResumesAfterTheGachaWithItsPrizeInHand) {
@@ -91,6 +107,65 @@ TEST_F(TutorialTest, TheLastTalkEndsItAndFetchesTheRestOfTheGame) {
     game.untilScene(SceneId::DOWNLOAD);
     game.untilScene(SceneId::HOME);
     game.expectRequest("home/index");
+}
+
+TEST(TutorialTalk, ShowsEachRowAsItSaysAndEndsOnce) {
+    drive::Driver game({.player = drive::Player::Returning});
+    constexpr int kPoint = 40;
+    constexpr int kOnlyPng = 77;
+    Id script = 9000;
+    for (MTutorialStory row : {
+             MTutorialStory{.name = "すず",
+            .message = "##PLAYERS_NAME##と##PLAYERS_NAME##",
+            .navi_position = 0,
+            .bg_id = kOnlyPng},
+             MTutorialStory{.navi_position = 2},
+             MTutorialStory{.message = "おわり", .is_shield = true, .navi_position = 3, .bg_id = kOnlyPng + 1},
+         }) {
+        row.tutorial_point = kPoint;
+        row.tutorial_story_script_id = ++script;
+        MTutorialStoryDao::getInstance()->updateEntity(row);
+    }
+    const engine::FileUtils& files = *engine::FileUtils::getInstance();
+    engine::FileUtils::write(files.getWritablePath() + fmt::format("res/Img/Story/Bg/{}.png", kOnlyPng),
+                             files.read("Img/Splash/emblem.png").value());
+    CommonData::UserData::getInstance()->setTutorialCheckPoint(kPoint);
+
+    int endings = 0;
+    auto* talk = TutorialTalkNode::createNode();
+    talk->talkEndedCallback = [&] { ++endings; };
+    talk->load();
+    game.scene().addChild(talk, ZOrder::kPopup);
+    const auto naviAt = [&](float share) {
+        game.expect("navi");
+        EXPECT_FLOAT_EQ(find(talk, "navi")->getPositionX(), winSize().width * share);
+    };
+
+    const std::string& name = CommonData::UserData::getInstance()->getUserName();
+    game.expect("txtMsg", name + "と" + name);
+    game.expect("txtName", "すず");
+    game.expectNo("navi");
+    game.expect("BgNode");
+    game.expectNo("effectNode");
+
+    // No line: the frame goes, and the name plate stays as it was.
+    game.tap("btnAll");
+    game.expectNo("imgFrame");
+    game.expect("txtName", "すず");
+    naviAt(0.4f);
+    game.expectNo("BgNode");
+
+    game.tap("btnAll");
+    game.expect("txtMsg", "おわり");
+    game.expectNo("imgName");
+    naviAt(0.7f);
+    game.expect("effectNode");
+    game.expectNo("BgNode");
+
+    game.tap("btnAll");
+    EXPECT_EQ(endings, 1);
+    EXPECT_THROW(game.tap("btnAll"), std::runtime_error);
+    EXPECT_EQ(endings, 1);
 }
 
 }  // namespace
