@@ -3,6 +3,7 @@
 import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -20,6 +21,10 @@ from draw import flat, picture, rect
 from recipes import ROOT, BuildError, run, text_file
 from sheets import png_size, sheet_files
 from sources import collect
+
+# The cache that the build filled; a test that builds every asset would take minutes without it.
+BUILT_CACHE = os.environ.get("MEWLARK_ASSET_CACHE", "")
+DRIVER = os.environ.get("MEWLARK_DRIVE")
 
 
 class ContentCopy(unittest.TestCase):
@@ -153,6 +158,43 @@ class BuildTest(ContentCopy):
             self.assertEqual((w, h), (width, height))
             rows = {pixels[row * stride + 4 * (x - 1):][:4 * (w + 2)] for row in range(y - 1, y + h + 1)}
             self.assertEqual(rows, {bytes.fromhex(colour[1:] + "ff") * (w + 2)})
+
+
+@unittest.skipUnless(DRIVER, "MEWLARK_DRIVE names no mewlark-drive")
+class UpdateTest(ContentCopy):
+    """A game that runs against the build's own server, while the content under it is edited and built again."""
+
+    def build_everything(self):
+        content, installed = self.content(), getattr(self, "installed", {})
+        with mock.patch.dict(os.environ, MEWLARK_ASSET_CACHE=BUILT_CACHE):
+            rounds = build.plan(content, collect(content), self.folder / "out")
+            for outputs in rounds:
+                build.install(outputs, installed, self.folder / "out")
+        self.installed = {path: asset.key for outputs in rounds for path, asset in outputs.items()}
+
+    def play(self, *commands):
+        """Runs the commands and waits until the game has done them, or has failed."""
+        self.game.stdin.write("\n".join((*commands, "tree", "tree", "")))
+        self.game.stdin.flush()
+        heard, trees = [], 0
+        while trees < 2 and (line := self.game.stdout.readline()):
+            heard.append(line)
+            trees += "touchEffectNode" in line
+        self.assertEqual(trees, 2, "".join(heard))
+
+    def test_an_edited_table_reaches_a_game_that_is_running(self):
+        self.build_everything()
+        self.game = self.enterContext(subprocess.Popen(
+            [DRIVER, "--player", "returning", "--assets", self.folder / "out", "--shots", self.folder, "-"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True))
+        self.play("tap btnAnimation", "tap btnShop", "expect cell0 にんじんカリカリ", "tap btnClose")
+
+        self.edit("shop_master", 2, "name", "にんじんサクサク")
+        self.build_everything()
+        # The next answer tells of new tables; the shop itself asks the server nothing.
+        self.play("goto HOME", "tap btnAnimation", "tap btnShop", "expect cell0 にんじんサクサク")
+        self.game.stdin.close()
+        self.assertEqual(self.game.wait(), 0, self.game.stdout.read())
 
 
 if __name__ == "__main__":
