@@ -76,6 +76,8 @@ class CheckTest(ContentCopy):
             ("food_master", 5, "use_start_st", "\r", "has a carriage return"),
             ("food_master", 1, "use_start_st", "use_start_st\ufeff", "has a carriage return or a byte order mark"),
             ("food_master", 5, "name", "a,b", "10 cells under 9 columns"),
+            ("food_master", 3, "name", '"ねこ\nまんま"', "a line break in a cell must be written as =*###*=####*="),
+            ("food_master", 2, "food_id", "\n1", "is blank"),
             ("food_master", 3, "food_id", "1", "the key"),
             ("tutorial_story", 2, "is_shield", "", "is_shield must be 0 or 1"),
             ("banner_master", 2, "end_at", "2114380799", "end_at must be a date"),
