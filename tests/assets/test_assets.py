@@ -90,6 +90,8 @@ class CheckTest(ContentCopy):
             ("story_master", 2, "story_type", "1", "a cat's first story"),
             ("character_master", 2, "costume_id", "12", "the default costume"),
             ("constant_master", 2, "value", "10003", "currency.coin must be 10002"),
+            ("cutin_master", 2, "emotion_id", '"1,3"', "emotion marks are 0, 1 and 2"),
+            ("story_script_event_master", 3, "costume_id_center", "21", "Img/Cat/Human/01/base_21_body.png does not"),
         )
         for table, line, column, value, message in cases:
             with self.subTest(message):

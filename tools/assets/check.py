@@ -50,6 +50,7 @@ OTHER_CONSTANTS = """navi.char_id grow.max.sec mailbox.count mailbox.period shor
 TICKET, TICKET_TYPE, MATERIAL_TYPE, FIRST_CLOTHES_MATERIAL = 20001, 2, 3, 5000
 CLOTHES_MATERIAL_EXP = 20  # Other materials give less.
 EVENT_AREA, FOOD_OBJECT, BODY_SLOT, SKILL_FOR_ITEM = 2, 3, 3, 5
+MARKS = ("0", "1", "2")  # a figure's emotion marks: none, sweat and shy
 
 
 def _spelling(content):
@@ -145,7 +146,13 @@ def _row_rules(content):
     def lowest(table, column, cat):
         return min((getattr(row, column) for row in content[table] if row.char_id == cat), default=None)
 
+    def marked(row, *columns):
+        return all(mark in MARKS for column in columns for mark in row.cells[column].split(",") if mark)
+
     rules = (
+        ("cutin_master", "emotion marks are 0, 1 and 2", lambda r: marked(r, "emotion_id")),
+        *((table, "emotion marks are 0, 1 and 2", lambda r: marked(r, *(f"emotion_id_{at}" for at in SLOTS)))
+          for table in SCRIPTS),
         ("item_master", f"{TICKET} is the one item of type {TICKET_TYPE}",
          lambda r: (r.type == TICKET_TYPE) == (r.item_id == TICKET)),
         ("item_master", f"clothes materials, and no others, have ids from {FIRST_CLOTHES_MATERIAL}",
@@ -207,6 +214,10 @@ def _faces(*figures):
     return [f"Img/Cat/Human/{cat:02}/base_{expression:02}_00.png" for cat, expression in figures if cat > 0]
 
 
+def _dressed(*figures):
+    return [f"Img/Cat/Human/{cat:02}/base_{costume:02}_body.png" for cat, costume in figures if cat > 0 and costume > 0]
+
+
 def _worn(piece):
     stem = f"Anim/equip/{piece.group_id}_{piece.type}_{piece.equip_id}"
     return [f"{stem}_{part}.png" for part in (1, 2, 3)] if piece.type == BODY_SLOT else [f"{stem}.png"]
@@ -232,9 +243,12 @@ def _file_rules(content):
         (["costume_master"],
          lambda r: [f"Img/Cat/Human/{r.char_id:02}/base_{r.costume_id:02}_{part}.png" for part in ("body", "hair")]),
         (["cutin_master"], lambda r: _faces((r.char_id, r.expression_id))),
+        (["cutin_master"], lambda r: _dressed((r.char_id, r.costume_id))),
         (["tutorial_story"], lambda r: _faces((navigator or 0, r.expression_id))),
         (SCRIPTS,
          lambda r: _faces(*((getattr(r, f"char_id_{at}"), getattr(r, f"expression_id_{at}")) for at in SLOTS))),
+        (SCRIPTS,
+         lambda r: _dressed(*((getattr(r, f"char_id_{at}"), getattr(r, f"costume_id_{at}")) for at in SLOTS))),
         (SCRIPTS, lambda r: filter(None, (r.cells[f"img_{at}"] for at in SLOTS))),
         (talks, lambda r: _numbered("Img/Story/Bg/%d.jpg", r.bg_id)),
         (SCRIPTS, lambda r: _numbered("Img/Story/Still/%d.jpg", r.still_id)),
