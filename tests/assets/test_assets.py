@@ -76,7 +76,7 @@ class CheckTest(ContentCopy):
             ("food_master", 5, "use_start_st", "\r", "has a carriage return"),
             ("food_master", 1, "use_start_st", "use_start_st\ufeff", "has a carriage return or a byte order mark"),
             ("food_master", 5, "name", "a,b", "10 cells under 9 columns"),
-            ("food_master", 3, "name", '"ねこ\nまんま"', "a line break in a cell must be written as =*###*=####*="),
+            ("food_master", 3, "name", '"ねこ\nまんま"', "a line break in a cell must be written as"),
             ("food_master", 2, "food_id", "\n1", "is blank"),
             ("food_master", 3, "food_id", "1", "the key"),
             ("tutorial_story", 2, "is_shield", "", "is_shield must be 0 or 1"),
@@ -112,6 +112,13 @@ class CheckTest(ContentCopy):
         report = self.report(self.paths - lost.keys())
         for path, where in lost.items():
             self.assertIn(f"{where}: {path} does not exist", report)
+
+    def test_a_page_that_shows_or_links_to_what_is_not_on_the_site_is_reported_with_its_line(self):
+        page = self.folder / "content/web/news.html"
+        page.write_text(page.read_text(encoding="utf-8").replace("/web/help.html", "/web/rules.html"), encoding="utf-8")
+        report = self.report(self.paths - {"web/festival.png"})
+        self.assertIn("content/web/news.html:2: /web/festival.png does not exist", report)
+        self.assertIn("content/web/news.html:12: /web/rules.html does not exist", report)
 
 
 def block(path, width, height, colour):

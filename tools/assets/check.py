@@ -279,8 +279,18 @@ def _files(content, paths):
             yield from ((row.where, f"{path} does not exist") for path in wanted(row) if path not in paths)
 
 
+def _links(content, paths):
+    """What the pages show or link to on the site: the other pages and the pictures served beside them."""
+    served = _pages(content) | {f"/{path}" for path in paths if path.startswith("web/")}
+    for page in (*content.pages, content.folder / "web/layout.html.in"):
+        for number, text in enumerate(page.read_text(encoding="utf-8").split("\n"), start=1):
+            for link in re.findall(r'(?:src="|href="|url\()(/[^"#?)]*)', text):
+                if link not in served:
+                    yield f"{content.name(page)}:{number}", f"{link} does not exist"
+
+
 def faults(content, paths):
     """One line for each fault, given the paths of all assets."""
     found = [fault for check in (_spelling, _cells, _references, _constants, _row_rules, _required_rows)
              for fault in check(content)]
-    return [f"{where}: {message}" for where, message in (*found, *_files(content, paths))]
+    return [f"{where}: {message}" for where, message in (*found, *_files(content, paths), *_links(content, paths))]
