@@ -79,6 +79,7 @@ class CheckTest(ContentCopy):
             ("food_master", 3, "name", '"ねこ\nまんま"', "a line break in a cell must be written as"),
             ("food_master", 2, "food_id", "\n1", "is blank"),
             ("food_master", 3, "food_id", "1", "the key"),
+            ("food_master", 3, "description", "にゃ" * 900, "description is longer than the game reads"),
             ("tutorial_story", 2, "is_shield", "", "is_shield must be 0 or 1"),
             ("banner_master", 2, "end_at", "2114380799", "end_at must be a date"),
             ("gacha_master", 2, "end_at", "2030-01-01 00:00:00", "end_at must be in Unix seconds"),

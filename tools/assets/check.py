@@ -50,6 +50,7 @@ OTHER_CONSTANTS = """navi.char_id grow.max.sec mailbox.count mailbox.period shor
 TICKET, TICKET_TYPE, MATERIAL_TYPE, FIRST_CLOTHES_MATERIAL = 20001, 2, 3, 5000
 CLOTHES_MATERIAL_EXP = 20  # Other materials give less.
 EVENT_AREA, FOOD_OBJECT, BODY_SLOT, SKILL_FOR_ITEM = 2, 3, 3, 5
+LONGEST_CELL = 5011
 MARKS = ("0", "1", "2")  # a figure's emotion marks: none, sweat and shy
 
 
@@ -81,7 +82,9 @@ def _cells(content):
                 yield row.where, f"the key ({columns}) is 0, empty or used twice"
             seen.add(key)
             for column, cell in row.cells.items():
-                if column in FLAGS and cell not in ("0", "1"):
+                if len(cell.encode()) > LONGEST_CELL:
+                    yield row.where, f"{column} is longer than the game reads, {LONGEST_CELL} bytes"
+                elif column in FLAGS and cell not in ("0", "1"):
                     yield row.where, f"{column} must be 0 or 1"
                 elif column.endswith(("_at", "_st")):
                     if f"{table}.{column}".startswith(PLAIN_SECONDS):
