@@ -177,9 +177,11 @@ class UpdateTest(ContentCopy):
     """A game that runs against the build's own server, while the content under it is edited and built again."""
 
     def build_everything(self):
+        """Builds all but the packs and what ships with the app, since the game finds every asset in all/."""
         content, installed = self.content(), getattr(self, "installed", {})
         with mock.patch.dict(os.environ, MEWLARK_ASSET_CACHE=BUILT_CACHE):
-            rounds = build.plan(content, collect(content), self.folder / "out")
+            rounds = [{path: asset for path, asset in outputs.items() if not path.startswith(("res/", "served/res/"))}
+                      for outputs in build.plan(content, collect(content), self.folder / "out")]
             for outputs in rounds:
                 build.install(outputs, installed, self.folder / "out")
         self.installed = {path: asset.key for outputs in rounds for path, asset in outputs.items()}
