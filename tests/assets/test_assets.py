@@ -50,7 +50,8 @@ class ContentCopy(unittest.TestCase):
 class CheckTest(ContentCopy):
     @classmethod
     def setUpClass(cls):
-        cls.paths = set(collect(Content(ROOT / "content")))
+        cls.assets = collect(Content(ROOT / "content"))
+        cls.paths = set(cls.assets)
 
     def report(self, paths=None):
         try:
@@ -60,6 +61,11 @@ class CheckTest(ContentCopy):
 
     def test_the_sample_content_is_sound(self):
         self.assertEqual(self.report(), "")
+        self.assertEqual(list(check.undrawable(self.assets.values())), [])
+
+    def test_a_scene_that_shows_what_no_font_draws_is_reported_with_its_line(self):
+        scene = text_file("Scene/Sample.csb", '<scene>\n  <text text="ねこ\U0001f41f" color="#453019"/>\n</scene>')
+        self.assertEqual(list(check.undrawable([scene])), ["Scene/Sample.csb:2: no font has a glyph for \U0001f41f"])
 
     def test_a_spoiled_cell_is_reported_with_its_file_and_row(self):
         cases = (

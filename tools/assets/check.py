@@ -2,6 +2,7 @@
 
 import re
 from datetime import datetime
+from functools import cache
 
 import fonts
 from sources import FONTS
@@ -54,9 +55,17 @@ LONGEST_CELL = 5011
 MARKS = ("0", "1", "2")  # a figure's emotion marks: none, sweat and shy
 
 
+SHOWN = (".csb", ".ssbp", ".data")  # assets whose texts the game draws with its fonts
+
+
+@cache
+def _drawable():
+    return set("\n").union(*map(fonts.characters, FONTS.values()))
+
+
 def _spelling(content):
     """The bytes of each file: the game's reader knows only LF, and its fonts only so many characters."""
-    known = set("\n").union(*map(fonts.characters, FONTS.values()))
+    known = _drawable()
     for file in (*content.files.values(), *content.pages):
         for number, text in enumerate(file.read_bytes().decode().removesuffix("\n").split("\n"), start=1):
             where = f"{content.name(file)}:{number}"
@@ -290,6 +299,14 @@ def _links(content, paths):
             for link in re.findall(r'(?:src="|href="|url\()(/[^"#?)]*)', text):
                 if link not in served:
                     yield f"{content.name(page)}:{number}", f"{link} does not exist"
+
+
+def undrawable(assets):
+    """One line for each line of a scene file, animation or canned answer that uses a character that no font has."""
+    for asset in (asset for asset in assets if asset.path.endswith(SHOWN)):
+        for number, text in enumerate(asset.text.split("\n"), start=1):
+            if lacking := sorted(character for character in set(text) - _drawable() if not character.isascii()):
+                yield f"{asset.path}:{number}: no font has a glyph for {' '.join(lacking)}"
 
 
 def faults(content, paths):
