@@ -3,6 +3,7 @@
 import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -20,6 +21,10 @@ from draw import flat, picture, rect
 from recipes import ROOT, BuildError, run, text_file
 from sheets import png_size, sheet_files
 from sources import collect
+
+# The cache that the build filled; a test that builds every asset would take minutes without it.
+BUILT_CACHE = os.environ.get("MEWLARK_ASSET_CACHE", "")
+DRIVER = os.environ.get("MEWLARK_DRIVE")
 
 
 class ContentCopy(unittest.TestCase):
@@ -45,7 +50,8 @@ class ContentCopy(unittest.TestCase):
 class CheckTest(ContentCopy):
     @classmethod
     def setUpClass(cls):
-        cls.paths = set(collect(Content(ROOT / "content")))
+        cls.assets = collect(Content(ROOT / "content"))
+        cls.paths = set(cls.assets)
 
     def report(self, paths=None):
         try:
@@ -55,6 +61,11 @@ class CheckTest(ContentCopy):
 
     def test_the_sample_content_is_sound(self):
         self.assertEqual(self.report(), "")
+        self.assertEqual(list(check.undrawable(self.assets.values())), [])
+
+    def test_a_scene_that_shows_what_no_font_draws_is_reported_with_its_line(self):
+        scene = text_file("Scene/Sample.csb", '<scene>\n  <text text="ねこ\U0001f41f" color="#453019"/>\n</scene>')
+        self.assertEqual(list(check.undrawable([scene])), ["Scene/Sample.csb:2: no font has a glyph for \U0001f41f"])
 
     def test_a_spoiled_cell_is_reported_with_its_file_and_row(self):
         cases = (
@@ -71,7 +82,10 @@ class CheckTest(ContentCopy):
             ("food_master", 5, "use_start_st", "\r", "has a carriage return"),
             ("food_master", 1, "use_start_st", "use_start_st\ufeff", "has a carriage return or a byte order mark"),
             ("food_master", 5, "name", "a,b", "10 cells under 9 columns"),
+            ("food_master", 3, "name", '"ねこ\nまんま"', "a line break in a cell must be written as"),
+            ("food_master", 2, "food_id", "\n1", "is blank"),
             ("food_master", 3, "food_id", "1", "the key"),
+            ("food_master", 3, "description", "にゃ" * 900, "description is longer than the game reads"),
             ("tutorial_story", 2, "is_shield", "", "is_shield must be 0 or 1"),
             ("banner_master", 2, "end_at", "2114380799", "end_at must be a date"),
             ("gacha_master", 2, "end_at", "2030-01-01 00:00:00", "end_at must be in Unix seconds"),
@@ -83,6 +97,8 @@ class CheckTest(ContentCopy):
             ("story_master", 2, "story_type", "1", "a cat's first story"),
             ("character_master", 2, "costume_id", "12", "the default costume"),
             ("constant_master", 2, "value", "10003", "currency.coin must be 10002"),
+            ("cutin_master", 2, "emotion_id", '"1,3"', "emotion marks are 0, 1 and 2"),
+            ("story_script_event_master", 3, "costume_id_center", "21", "Img/Cat/Human/01/base_21_body.png does not"),
         )
         for table, line, column, value, message in cases:
             with self.subTest(message):
@@ -103,6 +119,13 @@ class CheckTest(ContentCopy):
         report = self.report(self.paths - lost.keys())
         for path, where in lost.items():
             self.assertIn(f"{where}: {path} does not exist", report)
+
+    def test_a_page_that_shows_or_links_to_what_is_not_on_the_site_is_reported_with_its_line(self):
+        page = self.folder / "content/web/news.html"
+        page.write_text(page.read_text(encoding="utf-8").replace("/web/help.html", "/web/rules.html"), encoding="utf-8")
+        report = self.report(self.paths - {"web/festival.png"})
+        self.assertIn("content/web/news.html:2: /web/festival.png does not exist", report)
+        self.assertIn("content/web/news.html:12: /web/rules.html does not exist", report)
 
 
 def block(path, width, height, colour):
@@ -153,6 +176,45 @@ class BuildTest(ContentCopy):
             self.assertEqual((w, h), (width, height))
             rows = {pixels[row * stride + 4 * (x - 1):][:4 * (w + 2)] for row in range(y - 1, y + h + 1)}
             self.assertEqual(rows, {bytes.fromhex(colour[1:] + "ff") * (w + 2)})
+
+
+@unittest.skipUnless(DRIVER, "MEWLARK_DRIVE names no mewlark-drive")
+class UpdateTest(ContentCopy):
+    """A game that runs against the build's own server, while the content under it is edited and built again."""
+
+    def build_everything(self):
+        """Builds all but the packs and what ships with the app, since the game finds every asset in all/."""
+        content, installed = self.content(), getattr(self, "installed", {})
+        with mock.patch.dict(os.environ, MEWLARK_ASSET_CACHE=BUILT_CACHE):
+            rounds = [{path: asset for path, asset in outputs.items() if not path.startswith(("res/", "served/res/"))}
+                      for outputs in build.plan(content, collect(content), self.folder / "out")]
+            for outputs in rounds:
+                build.install(outputs, installed, self.folder / "out")
+        self.installed = {path: asset.key for outputs in rounds for path, asset in outputs.items()}
+
+    def play(self, *commands):
+        """Runs the commands and waits until the game has done them, or has failed."""
+        self.game.stdin.write("\n".join((*commands, "tree", "tree", "")))
+        self.game.stdin.flush()
+        heard, trees = [], 0
+        while trees < 2 and (line := self.game.stdout.readline()):
+            heard.append(line)
+            trees += "touchEffectNode" in line
+        self.assertEqual(trees, 2, "".join(heard))
+
+    def test_an_edited_table_reaches_a_game_that_is_running(self):
+        self.build_everything()
+        self.game = self.enterContext(subprocess.Popen(
+            [DRIVER, "--player", "returning", "--assets", self.folder / "out", "--shots", self.folder, "-"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True))
+        self.play("tap btnAnimation", "tap btnShop", "expect cell0 にんじんカリカリ", "tap btnClose")
+
+        self.edit("shop_master", 2, "name", "にんじんサクサク")
+        self.build_everything()
+        # The next answer tells of new tables; the shop itself asks the server nothing.
+        self.play("goto HOME", "tap btnAnimation", "tap btnShop", "expect cell0 にんじんサクサク")
+        self.game.stdin.close()
+        self.assertEqual(self.game.wait(), 0, self.game.stdout.read())
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ from functools import partial
 from pathlib import Path
 
 from cache import Cache, in_parallel, write_whole
-from check import faults
+from check import faults, undrawable
 from content import Content
 from packs import divide
 from recipes import ROOT, Asset, BuildError, copied, digest, made, run, text_file
@@ -102,7 +102,7 @@ def build(out):
 
     content = Content(ROOT / "content")
     assets = collect(content)
-    if found := faults(content, assets.keys()):
+    if found := [*faults(content, assets.keys()), *undrawable(assets.values())]:
         raise BuildError("\n".join(found))
     rounds = plan(content, assets, out)
     keys = {path: asset.key for outputs in rounds for path, asset in outputs.items()}

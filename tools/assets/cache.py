@@ -18,7 +18,9 @@ def write_whole(target, write):
 
 
 def in_parallel(function, items):
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    """Runs as many at once as the build may run jobs, or else one for each processor."""
+    jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", "")
+    with ThreadPoolExecutor(int(jobs) if jobs.isdigit() and int(jobs) > 0 else os.cpu_count()) as pool:
         list(pool.map(function, items))
 
 

@@ -2,6 +2,7 @@
 
 import re
 from datetime import datetime
+from functools import cache
 
 import fonts
 from sources import FONTS
@@ -50,11 +51,21 @@ OTHER_CONSTANTS = """navi.char_id grow.max.sec mailbox.count mailbox.period shor
 TICKET, TICKET_TYPE, MATERIAL_TYPE, FIRST_CLOTHES_MATERIAL = 20001, 2, 3, 5000
 CLOTHES_MATERIAL_EXP = 20  # Other materials give less.
 EVENT_AREA, FOOD_OBJECT, BODY_SLOT, SKILL_FOR_ITEM = 2, 3, 3, 5
+LONGEST_CELL = 5011
+MARKS = ("0", "1", "2")  # a figure's emotion marks: none, sweat and shy
+
+
+SHOWN = (".csb", ".ssbp", ".data")  # assets whose texts the game draws with its fonts
+
+
+@cache
+def _drawable():
+    return set("\n").union(*map(fonts.characters, FONTS.values()))
 
 
 def _spelling(content):
     """The bytes of each file: the game's reader knows only LF, and its fonts only so many characters."""
-    known = set("\n").union(*map(fonts.characters, FONTS.values()))
+    known = _drawable()
     for file in (*content.files.values(), *content.pages):
         for number, text in enumerate(file.read_bytes().decode().removesuffix("\n").split("\n"), start=1):
             where = f"{content.name(file)}:{number}"
@@ -80,7 +91,9 @@ def _cells(content):
                 yield row.where, f"the key ({columns}) is 0, empty or used twice"
             seen.add(key)
             for column, cell in row.cells.items():
-                if column in FLAGS and cell not in ("0", "1"):
+                if len(cell.encode()) > LONGEST_CELL:
+                    yield row.where, f"{column} is longer than the game reads, {LONGEST_CELL} bytes"
+                elif column in FLAGS and cell not in ("0", "1"):
                     yield row.where, f"{column} must be 0 or 1"
                 elif column.endswith(("_at", "_st")):
                     if f"{table}.{column}".startswith(PLAIN_SECONDS):
@@ -145,7 +158,13 @@ def _row_rules(content):
     def lowest(table, column, cat):
         return min((getattr(row, column) for row in content[table] if row.char_id == cat), default=None)
 
+    def marked(row, *columns):
+        return all(mark in MARKS for column in columns for mark in row.cells[column].split(",") if mark)
+
     rules = (
+        ("cutin_master", "emotion marks are 0, 1 and 2", lambda r: marked(r, "emotion_id")),
+        *((table, "emotion marks are 0, 1 and 2", lambda r: marked(r, *(f"emotion_id_{at}" for at in SLOTS)))
+          for table in SCRIPTS),
         ("item_master", f"{TICKET} is the one item of type {TICKET_TYPE}",
          lambda r: (r.type == TICKET_TYPE) == (r.item_id == TICKET)),
         ("item_master", f"clothes materials, and no others, have ids from {FIRST_CLOTHES_MATERIAL}",
@@ -207,6 +226,10 @@ def _faces(*figures):
     return [f"Img/Cat/Human/{cat:02}/base_{expression:02}_00.png" for cat, expression in figures if cat > 0]
 
 
+def _dressed(*figures):
+    return [f"Img/Cat/Human/{cat:02}/base_{costume:02}_body.png" for cat, costume in figures if cat > 0 and costume > 0]
+
+
 def _worn(piece):
     stem = f"Anim/equip/{piece.group_id}_{piece.type}_{piece.equip_id}"
     return [f"{stem}_{part}.png" for part in (1, 2, 3)] if piece.type == BODY_SLOT else [f"{stem}.png"]
@@ -232,9 +255,12 @@ def _file_rules(content):
         (["costume_master"],
          lambda r: [f"Img/Cat/Human/{r.char_id:02}/base_{r.costume_id:02}_{part}.png" for part in ("body", "hair")]),
         (["cutin_master"], lambda r: _faces((r.char_id, r.expression_id))),
+        (["cutin_master"], lambda r: _dressed((r.char_id, r.costume_id))),
         (["tutorial_story"], lambda r: _faces((navigator or 0, r.expression_id))),
         (SCRIPTS,
          lambda r: _faces(*((getattr(r, f"char_id_{at}"), getattr(r, f"expression_id_{at}")) for at in SLOTS))),
+        (SCRIPTS,
+         lambda r: _dressed(*((getattr(r, f"char_id_{at}"), getattr(r, f"costume_id_{at}")) for at in SLOTS))),
         (SCRIPTS, lambda r: filter(None, (r.cells[f"img_{at}"] for at in SLOTS))),
         (talks, lambda r: _numbered("Img/Story/Bg/%d.jpg", r.bg_id)),
         (SCRIPTS, lambda r: _numbered("Img/Story/Still/%d.jpg", r.still_id)),
@@ -265,8 +291,26 @@ def _files(content, paths):
             yield from ((row.where, f"{path} does not exist") for path in wanted(row) if path not in paths)
 
 
+def _links(content, paths):
+    """What the pages show or link to on the site: the other pages and the pictures served beside them."""
+    served = _pages(content) | {f"/{path}" for path in paths if path.startswith("web/")}
+    for page in (*content.pages, content.folder / "web/layout.html.in"):
+        for number, text in enumerate(page.read_text(encoding="utf-8").split("\n"), start=1):
+            for link in re.findall(r'(?:src="|href="|url\()(/[^"#?)]*)', text):
+                if link not in served:
+                    yield f"{content.name(page)}:{number}", f"{link} does not exist"
+
+
+def undrawable(assets):
+    """One line for each line of a scene file, animation or canned answer that uses a character that no font has."""
+    for asset in (asset for asset in assets if asset.path.endswith(SHOWN)):
+        for number, text in enumerate(asset.text.split("\n"), start=1):
+            if lacking := sorted(character for character in set(text) - _drawable() if not character.isascii()):
+                yield f"{asset.path}:{number}: no font has a glyph for {' '.join(lacking)}"
+
+
 def faults(content, paths):
     """One line for each fault, given the paths of all assets."""
     found = [fault for check in (_spelling, _cells, _references, _constants, _row_rules, _required_rows)
              for fault in check(content)]
-    return [f"{where}: {message}" for where, message in (*found, *_files(content, paths))]
+    return [f"{where}: {message}" for where, message in (*found, *_files(content, paths), *_links(content, paths))]

@@ -59,8 +59,14 @@ class Content:
         name = self.where(table)
         if table not in self.files:
             raise BuildError(f"{name} does not exist")
-        header, *records = csv.reader(self.files[table].read_text(encoding="utf-8-sig").splitlines())
-        for number, cells in enumerate(records, start=2):
+        records = csv.reader(self.files[table].read_text(encoding="utf-8-sig").removesuffix("\n").split("\n"))
+        header, number = next(records, []), 1
+        for cells in records:
+            number += 1
+            if not cells:
+                raise BuildError(f"{name}:{number}: is blank, which the game reads as a line break in the next row")
+            if records.line_num != number:
+                raise BuildError(f"{name}:{number}: a line break in a cell must be written as {LINE_BREAK}")
             if len(cells) != len(header):
                 raise BuildError(f"{name}:{number}: {len(cells)} cells under {len(header)} columns")
             yield Row(f"{name}:{number}", dict(zip(header, cells)))
