@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "server/Formulas.h"
+
 namespace Scenes::QuestRules {
 namespace {
 
@@ -16,6 +18,29 @@ TEST(QuestRules, PricesTheTimeLeftInStepsOfTenMinutes) {
         quest.cost = 30;
         quest.duration = test.duration;
         EXPECT_EQ(quickFinishCost(quest, test.remaining), test.cost) << test.remaining << " of " << test.duration;
+        EXPECT_EQ(server::quickFinishCost(30, test.duration, test.remaining), test.cost) << "charged";
+    }
+}
+
+// The popup shows a price and the server then charges its own figure: the two must agree to the coin, rounding
+// included, for any errand and any time left. The same holds for the time that skills cut.
+TEST(QuestRules, TheServerChargesWhatThePopupShows) {
+    const std::int64_t durations[] = {59, 60, 61, 600, 1200, 3599, 3600, 5400, 7259, 10800, 86400};
+    const std::int64_t costs[] = {1, 7, 30, 99, 250, 1000};
+    for (const std::int64_t duration : durations) {
+        for (const std::int64_t cost : costs) {
+            DataBase::MQuest quest;
+            quest.cost = cost;
+            quest.duration = duration;
+            for (std::int64_t remaining = -1; remaining <= duration + 1; remaining += duration > 3600 ? 7 : 1) {
+                ASSERT_EQ(quickFinishCost(quest, remaining), server::quickFinishCost(cost, duration, remaining))
+                    << cost << " coins, " << remaining << " of " << duration << " seconds left";
+            }
+        }
+        for (int percentOff = -10; percentOff <= 110; ++percentOff) {
+            ASSERT_EQ(shortenedDuration(duration, percentOff), server::shortenedDuration(duration, percentOff))
+                << duration << " less " << percentOff << "%";
+        }
     }
 }
 
