@@ -25,8 +25,20 @@ TEST(QuestRules, PricesTheTimeLeftInStepsOfTenMinutes) {
 // The popup shows a price and the server then charges its own figure: the two must agree to the coin, rounding
 // included, for any errand and any time left. The same holds for the time that skills cut.
 TEST(QuestRules, TheServerChargesWhatThePopupShows) {
-    const std::int64_t durations[] = {59, 60, 61, 600, 1200, 3599, 3600, 5400, 7259, 10800, 86400};
-    const std::int64_t costs[] = {1, 7, 30, 99, 250, 1000};
+    // In single precision 130 / 220 is a little short, so 22 coins of it are 12 and not 13.
+    const struct {
+        std::int64_t cost, duration, remaining, charged;
+    } singlePrecision[] = {{22, 13200, 7500, 12}, {22, 26400, 15000, 12}, {22, 13200, 7801, 14}};
+    for (const auto& test : singlePrecision) {
+        DataBase::MQuest quest;
+        quest.cost = test.cost;
+        quest.duration = test.duration;
+        EXPECT_EQ(quickFinishCost(quest, test.remaining), test.charged) << test.remaining << " of " << test.duration;
+        EXPECT_EQ(server::quickFinishCost(test.cost, test.duration, test.remaining), test.charged) << "charged";
+    }
+
+    const std::int64_t durations[] = {59, 60, 61, 600, 1200, 3599, 3600, 5400, 7259, 10800, 13200, 86400};
+    const std::int64_t costs[] = {1, 7, 22, 30, 99, 250, 1000};
     for (const std::int64_t duration : durations) {
         for (const std::int64_t cost : costs) {
             DataBase::MQuest quest;
