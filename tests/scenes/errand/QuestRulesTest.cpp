@@ -73,6 +73,9 @@ TEST(QuestRules, SkillsShortenAnErrandDownToNothing) {
     EXPECT_EQ(clockText(shortenedDuration(3600, 25)), "45:00");
     EXPECT_EQ(clockText(shortenedDuration(7259, 0)), "120:59");
     EXPECT_EQ(clockText(shortenedDuration(3600, 180)), "00:00");
+    // 0.53 is a little less in single precision.
+    EXPECT_EQ(shortenedDuration(3600, 47), 1907);
+    EXPECT_EQ(server::shortenedDuration(3600, 47), 1907);
 }
 
 TEST(QuestRules, SharesOutTheExtraPieces) {
@@ -80,6 +83,8 @@ TEST(QuestRules, SharesOutTheExtraPieces) {
     EXPECT_EQ(bonusShares(0, {3, 7}, 10), (std::vector{0, 0}));
     EXPECT_EQ(bonusShares(6, {1, 4}, 5), (std::vector{0, 0})) << "no reward is all bonus and more";
     EXPECT_EQ(bonusShares(3, {200}, 0), (std::vector{0}));
+    // 14 / 26 is a little more in single precision, so half of 13 rounds up to 8, and the rest is 5.
+    EXPECT_EQ(bonusShares(13, {14, 12}, 26), (std::vector{8, 5}));
 }
 
 }  // namespace
