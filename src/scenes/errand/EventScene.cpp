@@ -13,10 +13,10 @@ void EventView::initBtn() {
     bind("btnHome", {&leaveCallback, SceneId::HOME});
     bind("btnSendAtelier", {&leaveCallback, SceneId::ATELIER});
     bind("btnSendQuest", {&leaveCallback, SceneId::QUEST});
-    for (const char* idle : {"btnPresent", "btnChangePoint", "btnChangeMaterial", "btnShowEventRoule",
-                             "btnShowEventPickup", "btnShowEventItem"}) {
-        bind(idle, [] {});
-    }
+    bind("btnShowEventRoule", [this] { showEventRoulePopupWindow(); });
+    bind("btnShowEventPickup", [this] { showEventPickupPopupWindow(); });
+    bind("btnShowEventItem", [this] { showEventItemPopupWindow(); });
+    for (const char* idle : {"btnPresent", "btnChangePoint", "btnChangeMaterial"}) bind(idle, [] {});
 }
 
 void EventScene::createModule() {

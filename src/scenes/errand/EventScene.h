@@ -14,6 +14,11 @@ class EventView : public SceneView<EventModel> {
 public:
     Callback<void(SceneId)> leaveCallback;
 
+    // The event's rules, its featured cats and its items are to come; their buttons already lead here.
+    void showEventRoulePopupWindow() {}
+    void showEventPickupPopupWindow() {}
+    void showEventItemPopupWindow() {}
+
 private:
     void setupViewInfo() override;
     void initBtn() override;

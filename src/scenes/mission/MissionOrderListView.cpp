@@ -57,8 +57,9 @@ std::string iconOf(const MMission& mission) {
         return ThumbManager::getCatThumbPath(catOf(mission), ThumbnailCat::Small);
     }
     if (mission.category == MissionType::Normal) return kPlainMissionIcon;
-    const bool hasDay = mission.weekday >= 1 && mission.weekday <= std::ssize(kWeekdays);
-    return fmt::format("Img/MissionOrder/icon_{}.png", hasDay ? kWeekdays[mission.weekday - 1] : "daily");
+    // A daily mission of every day keeps the row's own picture.
+    if (mission.weekday < 1 || mission.weekday > std::ssize(kWeekdays)) return "";
+    return fmt::format("Img/MissionOrder/icon_{}.png", kWeekdays[mission.weekday - 1]);
 }
 
 void showReward(Node* row, const MissionReward& reward) {
@@ -151,7 +152,7 @@ void MissionOrderListView::createListView() {
 Node* MissionOrderListView::createRow(const MissionRecord& record, int index) {
     const auto& [master, mission, rewards] = record;
     Node* row = UtilScene::loadCSB("Scene/MissionOrder/MissonListItemNode.csb");
-    UtilScene::setImg(row, "img", iconOf(master));
+    if (const std::string icon = iconOf(master); !icon.empty()) UtilScene::setImg(row, "img", icon);
     UtilScene::setText(row, "lbl1", master.title);
     if (master.end_at != 0) {
         showText(show(row, "lblTime"), "lblTime2", UtilTool::formatStrHHHHMMDDHHMM(static_cast<double>(master.end_at)));
