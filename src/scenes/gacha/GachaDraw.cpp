@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "define/Items.h"
+#include "engine/graphics/ColorLayer.h"
 #include "engine/graphics/Sprite.h"
 #include "framework/Prelude.h"
 
@@ -14,6 +15,7 @@ using Anim = SSGachaView::GachaAnimType;
 constexpr const char* kTimerKey = "GachaAnim";
 constexpr float kTickSeconds = 0.1f;
 constexpr int kSlots = 11;
+constexpr Color kShade{0, 0, 0, 150};
 constexpr std::array kRaritySeName{Sound::SE_NONE, Sound::SE_NONE, Sound::SE_GACHA5, Sound::SE_GACHA6,
                                    Sound::SE_GACHA7};
 
@@ -85,6 +87,8 @@ void GachaDraw::playOnce(Anim type, Step next) {
 void GachaDraw::playEffect() {
     drum_ = SSGachaNode::createNode();
     drum_->setName("ssGachaNode");
+    // The shade keeps the stall dim wherever the picture leaves it uncovered.
+    stage_->addChild(create<ColorLayer>(kShade, winSize()), 0, "effectFilter");
     for (Node* layer : std::initializer_list<Node*>{create<Sprite>(background_), drum_}) {
         layer->setPosition(winSize().center());
         stage_->addChild(layer);

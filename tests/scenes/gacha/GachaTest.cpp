@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "driver/Driver.h"
@@ -9,6 +10,7 @@
 #include "net/GachaPlayApi.h"
 #include "scenes/gacha/GachaScene.h"
 #include "scenes/gacha/PopupProbabilityNode.h"
+#include "server/LocalServer.h"
 #include "server/Masters.h"
 
 namespace Scenes {
@@ -115,6 +117,34 @@ TEST_F(Gacha, TheOddsOfEachPageAreTheWeightsThatTheServerRollsBy) {
         for (const auto& [rarity, shown] : {std::pair{5, odds->rate5}, {4, odds->rate4}, {3, odds->rate3}}) {
             EXPECT_NEAR(shown, 100 * weights[rarity] / total, 0.051) << "gacha " << gachaId << ", rarity " << rarity;
         }
+    }
+}
+
+// A thousand prizes of the coin gacha fall within four standard deviations of the odds that its page shows.
+TEST_F(Gacha, TheServerDrawsAtTheOddsThatThePageShows) {
+    constexpr int kRounds = 100;
+    game.server().arrange("item 10002 100000");
+    const Id gachaId = UtilTool::getInt64(GachaModel::getGachaData(0), "gacha_id");
+    const auto odds = makeRef<PopupProbabilityModel>();
+    odds->setGachaInfo(gachaId);
+
+    std::map<int, int> drawn;
+    int prizes = 0;
+    GachaPlayApi* api = GachaPlayApi::getInstance();
+    for (int round = 0; round < kRounds; ++round) {
+        bool isAnswered = false;
+        api->whenCompleted(&game.scene(), [&isAnswered] { isAnswered = true; });
+        api->sendApi(static_cast<int>(gachaId), Network::GachaPayment::kTollCoin, 10);
+        for (int frame = 0; frame < 100 && !isAnswered; ++frame) game.wait(0.05f);
+        ASSERT_TRUE(isAnswered) << "round " << round;
+        for (const Value& reward : api->getResponseReward()) ++drawn[UtilTool::getInt(reward.asValueMap(), "rarity")];
+        prizes += static_cast<int>(api->getResponseReward().size());
+    }
+    ASSERT_EQ(prizes, 10 * kRounds);
+    for (const auto& [rarity, shown] : {std::pair{5, odds->rate5}, {4, odds->rate4}, {3, odds->rate3}}) {
+        const double share = shown / 100;
+        const double spread = 100 * std::sqrt(share * (1 - share) / prizes);
+        EXPECT_NEAR(100.0 * drawn[rarity] / prizes, shown, 4 * spread + 0.1) << "rarity " << rarity;
     }
 }
 
