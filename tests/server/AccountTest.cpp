@@ -229,7 +229,7 @@ TEST(Formulas, GiveTheFiguresThatTheScreensShow) {
     EXPECT_EQ(chemistryFactor(chemistry, {7}), 0.85f);
     EXPECT_EQ(chemistryFactor(chemistry, {9, 7}), 1.05f);
     EXPECT_EQ(chemistryFactor(chemistry, {1, 7, 9}), 1.25f);
-    EXPECT_EQ(strengtheningCost(7, 299, 8), 112);
+    EXPECT_EQ(strengtheningCost(7, 299, 8, false), 112);
     EXPECT_EQ(ingredientExp(5, 10), 8);
     EXPECT_EQ(attackAt(100, 4, 10), 167);
 }
