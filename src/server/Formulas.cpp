@@ -36,9 +36,11 @@ int motivation(double failRate) {
     return percent >= 66 ? 1 : percent >= 11 ? 2 : 3;
 }
 
-Count strengtheningCost(Count level, Count coinHundredths, Count units) {
+Count strengtheningCost(Count level, Count coinHundredths, Count count, bool withClothes) {
+    constexpr Count kMaterialsPerPiece = 10;
+    const Count levelCost = level * (withClothes ? kMaterialsPerPiece : 1);
     const auto factor = static_cast<float>(coinHundredths / 100);
-    return std::lround(static_cast<float>(level) * factor * static_cast<float>(units));
+    return std::lround(static_cast<float>(levelCost) * factor * static_cast<float>(count));
 }
 
 Count ingredientExp(Count rarityPoints, Count ownExp) {

@@ -16,8 +16,8 @@ double chemistryFactor(const Table& chemistry, const std::vector<Id>& cats);
 /// 1 to 3 paws, from the chance of failure in per mille.
 int motivation(double failRate);
 
-/// Free coins for strengthening; a piece of clothing counts as ten units, a material as one.
-Count strengtheningCost(Count level, Count coinHundredths, Count units);
+/// Free coins for strengthening with `count` pieces of clothing or materials; a piece costs as much as ten materials.
+Count strengtheningCost(Count level, Count coinHundredths, Count count, bool withClothes);
 /// Experience that a piece of clothing gives when it is used up.
 Count ingredientExp(Count rarityPoints, Count ownExp);
 /// From `baseAtk` at level 1 to three times that at the highest level.

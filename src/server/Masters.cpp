@@ -1,6 +1,7 @@
 #include "server/Masters.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "server/Calendar.h"
@@ -113,10 +114,17 @@ const Table& Masters::operator[](const std::string& name) const {
 }
 
 std::int64_t Masters::constant(const std::string& key) const {
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t value = constant(key, kNone);
+    if (value == kNone) throw std::runtime_error("the constant " + key + " is missing");
+    return value;
+}
+
+std::int64_t Masters::constant(const std::string& key, std::int64_t fallback) const {
     for (const Row& row : (*this)["constant_master"]) {
         if (row.text("key") == key) return row["value"];
     }
-    throw std::runtime_error("the constant " + key + " is missing");
+    return fallback;
 }
 
 Id Masters::ticket() const { return (*this)["item_master"].get({{"type", kTicketItemType}})["item_id"]; }

@@ -66,6 +66,8 @@ public:
 
     const Table& operator[](const std::string& name) const;
     std::int64_t constant(const std::string& key) const;
+    /// `fallback` when there is no such constant.
+    std::int64_t constant(const std::string& key, std::int64_t fallback) const;
 
     Id paidCoin() const { return constant("currency.coin"); }
     Id freeCoin() const { return constant("currency.foxtail"); }

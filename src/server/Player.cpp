@@ -68,6 +68,8 @@ void Player::add(const Reward& reward) {
         case ObjectType::Present: (*countsOf(account, reward.object_type))[id] += reward.object_num; break;
         case ObjectType::Equip:
             for (Count i = 0; i < reward.object_num; ++i) {
+                // The game keeps a serial in 32 bits.
+                require(account.lastEquipSerial < std::numeric_limits<std::int32_t>::max(), "no serial is left");
                 const Id serial = ++account.lastEquipSerial;
                 const Count atk = masters["equip_master"].get({{"equip_id", id}})["atk"];
                 account.equips[serial] = {.serial_id = serial, .equip_id = id, .atk = atk};

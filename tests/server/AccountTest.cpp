@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include "server/Dice.h"
 #include "server/Formulas.h"
+#include "server/Player.h"
 #include "server/ServerTest.h"
 #include "server/Text.h"
 
@@ -143,6 +145,19 @@ TEST_F(Accounts, BadRequestsAreRefusedAndChangeNothing) {
 }
 
 /// The canned answers that the tutorial is played against.
+TEST_F(Accounts, ClothesSerialsStayWithinThirtyTwoBits) {
+    constexpr Id kLast = std::numeric_limits<std::int32_t>::max();
+    Account mine = account();
+    Dice dice(1);
+    Player player(mine, masters, dice, now);
+    const Reward piece{ObjectType::Equip, masters["equip_master"].begin()->operator[]("equip_id")};
+    mine.lastEquipSerial = kLast - 1;
+    player.add(piece);
+    EXPECT_TRUE(mine.equips.contains(kLast));
+    EXPECT_THROW(player.add(piece), Refusal);
+    EXPECT_EQ(mine.lastEquipSerial, kLast);
+}
+
 class Tutorial : public ServerTest {
 protected:
     static Json canned(const std::string& name) {
@@ -229,7 +244,7 @@ TEST(Formulas, GiveTheFiguresThatTheScreensShow) {
     EXPECT_EQ(chemistryFactor(chemistry, {7}), 0.85f);
     EXPECT_EQ(chemistryFactor(chemistry, {9, 7}), 1.05f);
     EXPECT_EQ(chemistryFactor(chemistry, {1, 7, 9}), 1.25f);
-    EXPECT_EQ(strengtheningCost(7, 299, 8), 112);
+    EXPECT_EQ(strengtheningCost(7, 299, 8, false), 112);
     EXPECT_EQ(ingredientExp(5, 10), 8);
     EXPECT_EQ(attackAt(100, 4, 10), 167);
 }

@@ -23,13 +23,16 @@ std::int64_t expOf(IngredientsType type, const Ingredient& ingredient) {
            std::llround(static_cast<double>(piece.tEquip.exp) * kInheritedExp);
 }
 
-/// Rises evenly from the master's attack at level 1 to three times that at the last level.
+}  // namespace
+
+std::int64_t costOf(std::int64_t levelCost, int factor, int count) {
+    return std::lround(static_cast<float>(levelCost) * static_cast<float>(factor) * static_cast<float>(count));
+}
+
 std::int64_t attackAt(std::int64_t masterAtk, std::int64_t level, std::int64_t maxLevel) {
     const float perLevel = static_cast<float>(2 * masterAtk) / static_cast<float>(maxLevel - 1);
     return std::llround(perLevel * static_cast<float>(level - 1) + static_cast<float>(masterAtk));
 }
-
-}  // namespace
 
 EquipRecord getEquipData(Id serialId) {
     const auto [master, owned] = TEquipDao::getInstance()->selectJoinMasterById(serialId);
@@ -41,8 +44,7 @@ std::int64_t getNeedMoney(const EquipRecord& base, IngredientsType type, const I
     int count = 0;
     for (const Ingredient& ingredient : ingredients) count += ingredient.count;
     const std::int64_t each = base.tEquip.level * (type == IngredientsType::Equip ? kMaterialsPerPiece : 1);
-    const int factor = MConstantDao::getInstance()->getUpgradeEqipCoinValue(base.mEquip.rarity);
-    return std::lround(static_cast<float>(each) * static_cast<float>(factor) * static_cast<float>(count));
+    return costOf(each, MConstantDao::getInstance()->getUpgradeEqipCoinValue(base.mEquip.rarity), count);
 }
 
 EquipRecord calcProvisionalEquip(EquipRecord base, IngredientsType type, const Ingredients& ingredients) {

@@ -18,6 +18,12 @@ using Ingredients = std::vector<Ingredient>;
 
 inline constexpr int kMostIngredients = 10;
 
+/// Free coins for `count` ingredients that cost `levelCost` each (the level, ten times over for a piece of clothing),
+/// times the rarity's whole factor.
+std::int64_t costOf(std::int64_t levelCost, int factor, int count);
+/// Rises evenly from the master's attack at level 1 to three times that at the last level.
+std::int64_t attackAt(std::int64_t masterAtk, std::int64_t level, std::int64_t maxLevel);
+
 /// One of the player's pieces, as the tables have it now.
 EquipRecord getEquipData(Id serialId);
 

@@ -1,5 +1,6 @@
 #include "scenes/debug/DebugAnimSpriteStudioScene.h"
 
+#include "audio/SoundManager.h"
 #include "data/master/MCharacter.h"
 #include "data/master/MEquip.h"
 
@@ -30,9 +31,19 @@ void DebugAnimSpriteStudioView::initBtn() {
     bind("btnBack", &backCallback);
     bind("BtnAdd", &scaleUpCallback);
     bind("BtnDown", &scaleDownCallback);
-    bind("btnChar", [this] { listCats(); });
-    bind("btnEquip", [this] { listClothes(); });
-    bind("btnAnim", [this] { listMotions(); });
+    // The list modes change at once, without the button rule's lock and pause.
+    using List = void (DebugAnimSpriteStudioView::*)();
+    for (const auto& [name, list] : {std::pair<const char*, List>{"btnChar", &DebugAnimSpriteStudioView::listCats},
+                                     {"btnEquip", &DebugAnimSpriteStudioView::listClothes},
+                                     {"btnAnim", &DebugAnimSpriteStudioView::listMotions}}) {
+        auto* button = widget<Button>(name);
+        if (!button) continue;
+        button->addTouchEventListener(whileAlive([this, list](Widget*, TouchEventType type) {
+            if (type != TouchEventType::Ended) return;
+            Sound::SoundManager::getInstance()->playSE(Sound::SE_TAP);
+            (this->*list)();
+        }));
+    }
 }
 
 void DebugAnimSpriteStudioView::setCatScale(float scale) {

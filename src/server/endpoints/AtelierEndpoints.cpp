@@ -7,7 +7,6 @@ namespace server {
 namespace {
 
 constexpr std::size_t kMostIngredients = 10;
-constexpr Count kUnitsPerPiece = 10;
 
 /// Takes a recipe's materials and cost, and gives one of what it makes.
 void craft(Player& player, const Reward& product, const Row& master, const Rows& materials) {
@@ -40,8 +39,9 @@ const Row& masterOf(const Player& player, const Equip& piece) {
     return player.masters["equip_master"].get({{"equip_id", piece.equip_id}});
 }
 
+/// A figure of the piece's rarity; 1 where the masters have none, as the game assumes too.
 Count rarityConstant(const Player& player, const Equip& piece, const std::string& name) {
-    return player.masters.constant("rarity" + masterOf(player, piece).text("rarity") + "." + name);
+    return player.masters.constant("rarity" + masterOf(player, piece).text("rarity") + "." + name, 1);
 }
 
 /// Takes the materials of one list entry and returns their master row and count.
@@ -62,27 +62,29 @@ Json strengthen(const Call& call) {
     const bool withClothes = call.form.has("serial_ids");
     const Json ingredients = jsonField(call.form, withClothes ? "serial_ids" : "materials");
     require(listOf(ingredients).size() <= kMostIngredients, "too many ingredients", Status::Malformed);
-    Count units = 0;
+    Count count = 0;
     for (const Json& ingredient : ingredients) {
         if (withClothes) {
             require(numberOf(ingredient) != serial, "the clothes are their own ingredient");
             const Equip piece = player.discardEquip(numberOf(ingredient));
             base.exp += ingredientExp(rarityConstant(player, piece, "upgrade.point"), piece.exp);
-            units += kUnitsPerPiece;
+            ++count;
         } else {
-            const auto [material, count] = takeMaterial(player, ingredient);
-            base.exp += material["exp"] * count;
-            units += count;
+            const auto [material, number] = takeMaterial(player, ingredient);
+            base.exp += material["exp"] * number;
+            count += number;
         }
     }
-    require(units > 0, "there are no ingredients", Status::Malformed);
+    require(count > 0, "there are no ingredients", Status::Malformed);
     player.pay(player.masters.freeCoin(),
-               strengtheningCost(base.level, rarityConstant(player, base, "upgrade.coin"), units));
+               strengtheningCost(base.level, rarityConstant(player, base, "upgrade.coin"), count, withClothes));
 
+    // The attack follows the level only when the level rises, as the game's preview has it.
+    const Count levelBefore = base.level;
     for (const Row& step : player.masters["equip_level"]) {
         if (step["exp"] <= base.exp) base.level = std::clamp(step["level"], base.level, maxLevel);
     }
-    base.atk = attackAt(masterOf(player, base)["atk"], base.level, maxLevel);
+    if (base.level > levelBefore) base.atk = attackAt(masterOf(player, base)["atk"], base.level, maxLevel);
     player.record(Deed::Strengthen, base.equip_id);
     return withLists({}, player, {List::Items, List::Equips});
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/master/MConstant.h"
 #include "data/player/TMission.h"
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
@@ -8,6 +9,8 @@
 #include "scenes/atelier/FoodRecipeListNode.h"
 #include "scenes/atelier/PowerUpManageNode.h"
 #include "scenes/atelier/PresentRecipeListNode.h"
+#include "scenes/atelier/Strengthening.h"
+#include "server/Formulas.h"
 
 namespace {
 
@@ -85,6 +88,51 @@ TEST_F(AtelierTest, TheServerGivesWhatThePreviewPromised) {
         const TEquip given = Atelier::getEquipData(serialId).tEquip;
         EXPECT_EQ(std::tie(given.level, given.exp, given.atk), std::tie(promised.level, promised.exp, promised.atk));
         EXPECT_EQ(UserData::getInstance()->getFreeCoin(), purse) << serialId;
+    }
+}
+
+// The game and the server work the figures out apart; they must agree to the last coin, in single precision.
+TEST_F(AtelierTest, TheGameAndTheServerWorkOutTheSameFigures) {
+    using enum IngredientsType;
+    constexpr std::int64_t kUnset = 8;
+    constexpr int kMissing = -1;
+    struct Cost {
+        std::int64_t level;
+        int hundredths;
+        IngredientsType type;
+        int count;
+    };
+    const Cost costs[] = {
+        {3, 100, Equip, 4},          {7, 299, Material, 8},      {7, 50, Material, 5},
+        {5, kMissing, Equip, 2},     {1'000'001, 700, Equip, 3}, {16'777'217, 100, Material, 1},
+        {30, 1'250, Material, 9990},
+    };
+    for (const auto [level, hundredths, type, count] : costs) {
+        Atelier::EquipRecord base;
+        base.tEquip.level = level;
+        base.mEquip.rarity = hundredths == kMissing ? kUnset : 9;
+        if (hundredths != kMissing) {
+            MConstantDao::getInstance()->updateEntity(
+                {.key = "rarity9.upgrade.coin", .type = ConstantType::Number, .value = std::to_string(hundredths)});
+        }
+        const Atelier::Ingredients ingredients =
+            type == Equip ? Atelier::Ingredients(count) : Atelier::Ingredients{{.id = 101, .count = count}};
+        EXPECT_EQ(Atelier::getNeedMoney(base, type, ingredients),
+                  server::strengtheningCost(level, hundredths == kMissing ? 1 : hundredths, count, type == Equip))
+            << level << " " << hundredths;
+    }
+
+    struct Attack {
+        std::int64_t atk, level, maxLevel;
+    };
+    for (const auto [atk, level, maxLevel] : {Attack{100, 4, 10},
+                                              {100, 1, 10},
+                                              {100, 10, 10},
+                                              {333, 7, 30},
+                                              {9'999'999, 29, 30},
+                                              {12'345'678, 13, 50},
+                                              {7, 2, 3}}) {
+        EXPECT_EQ(Atelier::attackAt(atk, level, maxLevel), server::attackAt(atk, level, maxLevel)) << atk;
     }
 }
 
