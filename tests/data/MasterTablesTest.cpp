@@ -239,6 +239,20 @@ TEST_F(MasterTables, PeriodsIncludeBothEnds) {
     EXPECT_EQ(idsOf(goods.getShopListFood(), &MShopGoods::goods_id), (Ids{1, 4, 5, 6}));
 }
 
+TEST_F(MasterTables, EventButtonsShowOnlyRunningErrandBanners) {
+    // The first running banner decides; one that leads to a web page leaves the buttons bare.
+    const auto imageOf = [](const std::string& rows) {
+        return load<MBannerDao>("banner_id,action,image_path_m,start_at,end_at\n" + rows).selectEventImagePath();
+    };
+    const std::string over = "2,0,over.png,2026-03-01 00:00:00,2026-03-02 00:00:00\n";
+    const std::string errand = "3,0,errand.png,2026-03-01 00:00:00,2099-01-01 00:00:00\n";
+    const std::string web = "3,1,web.png,2026-03-01 00:00:00,2099-01-01 00:00:00\n";
+    const std::string laterErrand = "4,0,later.png,2026-03-01 00:00:00,2099-01-01 00:00:00\n";
+    EXPECT_EQ(imageOf(over + errand), "errand.png");
+    EXPECT_EQ(imageOf(web + laterErrand), "");
+    EXPECT_EQ(imageOf(over), "");
+}
+
 TEST_F(MasterTables, TheShopTellsItsCurrenciesApartByItemId) {
     load<MConstantDao>("key,type,value\ncurrency.coin,1,20\ncurrency.foxtail,1,10");
     load<MShopDao>("goods_id\n1\n2\n3");

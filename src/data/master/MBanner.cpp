@@ -20,4 +20,9 @@ MBanner MBannerDao::selectPeriodLimit1() const {
         [now](const MBanner& banner) { return Util::UtilTool::betweenUnixTime(banner.start_at, banner.end_at, now); });
 }
 
+std::string MBannerDao::selectEventImagePath() const {
+    const MBanner banner = selectPeriodLimit1();
+    return banner.banner_id > 0 && banner.action == BannerAction::Quest ? banner.image_path_m : "";
+}
+
 }  // namespace DataBase

@@ -24,6 +24,8 @@ class MBannerDao : public MasterTable<MBannerDao, MBanner, &MBanner::banner_id> 
 public:
     /// The first banner whose period is running.
     MBanner selectPeriodLimit1() const;
+    /// The picture of the event buttons: that of the running banner when it leads to errands, else "".
+    std::string selectEventImagePath() const;
 };
 
 }  // namespace DataBase

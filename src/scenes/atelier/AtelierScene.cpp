@@ -21,10 +21,7 @@ void greet(std::vector<std::string> always, const std::vector<CatVoice>& whenOwn
 
 }  // namespace
 
-std::string AtelierModel::getBannerPath() {
-    const DataBase::MBanner banner = DataBase::MBannerDao::getInstance()->selectPeriodLimit1();
-    return banner.banner_id > 0 && banner.action == DataBase::BannerAction::Quest ? banner.image_path_m : "";
-}
+std::string AtelierModel::getBannerPath() { return DataBase::MBannerDao::getInstance()->selectEventImagePath(); }
 
 void AtelierView::initView() {
     BaseView::initView();

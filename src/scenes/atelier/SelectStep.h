@@ -87,6 +87,19 @@ class SelectView : public View<ModelType, SelectStepView> {
     SelectStepModel& step() const override { return *this->getModel(); }
 };
 
+/// The view of a step that chooses ingredients, with its buttons to decide and to clear the choice.
+template <class ModelType>
+class IngredientSelectView : public SelectView<ModelType> {
+public:
+    void initView() override {
+        SelectStepView::initView();
+        this->bind("btnSelect", &decideCallback);
+        this->bind("btnAllClear", &allClearCallback);
+    }
+
+    Callback<> decideCallback, allClearCallback;
+};
+
 /// The owner of a step. It is 1100 × 520, centred on its position.
 template <class Self, class ModelType, class ViewType>
 class SelectStepNode : public NodeTriad<Self, ModelType, ViewType> {

@@ -8,12 +8,6 @@ UseEquipSelectView::Kind UseEquipSelectView::kind() const {
     return {"Scene/Atelier/Equip/UseEquipSelectNode.csb", "btnEquipTab", Define::Sort::Sort::Equip, 2};
 }
 
-void UseEquipSelectView::initView() {
-    SelectStepView::initView();
-    bind("btnSelect", &decideCallback);
-    bind("btnAllClear", &allClearCallback);
-}
-
 void UseEquipSelectView::setupView() {
     SelectStepView::setupView();
     clearEquipDetail();  // Its piece may have been used up since.

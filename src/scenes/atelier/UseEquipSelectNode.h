@@ -6,12 +6,9 @@ namespace Scenes {
 
 struct UseEquipSelectModel : EquipSelectModel {};
 
-class UseEquipSelectView : public SelectView<UseEquipSelectModel> {
+class UseEquipSelectView : public IngredientSelectView<UseEquipSelectModel> {
 public:
-    void initView() override;
     void setupView() override;
-
-    Callback<> decideCallback, allClearCallback;
 
 private:
     Kind kind() const override;

@@ -18,9 +18,7 @@ UseItemSelectView::Kind UseItemSelectView::kind() const {
 }
 
 void UseItemSelectView::initView() {
-    SelectStepView::initView();
-    bind("btnSelect", &decideCallback);
-    bind("btnAllClear", &allClearCallback);
+    IngredientSelectView::initView();
     bind("btnAdd", [this] { changeUseItemNum(chosen() + 1); });
     bind("btnDown", [this] { changeUseItemNum(chosen() - 1); });
     bind("btnClear", [this] { changeUseItemNum(0); });

@@ -16,12 +16,10 @@ private:
 };
 
 /// The grid of materials, and the panel that sets how many of the tapped one are used.
-class UseItemSelectView : public SelectView<UseItemSelectModel> {
+class UseItemSelectView : public IngredientSelectView<UseItemSelectModel> {
 public:
     void initView() override;
     void setupView() override;
-
-    Callback<> decideCallback, allClearCallback;
 
 private:
     Kind kind() const override;

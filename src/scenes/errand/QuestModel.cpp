@@ -32,10 +32,7 @@ QuestModel::StatusType QuestModel::getStatusType(int teamId) {
     return team->isFinished() ? StatusType::Finished : StatusType::Running;
 }
 
-std::string QuestModel::getBannerPath() {
-    const auto banner = DataBase::MBannerDao::getInstance()->selectPeriodLimit1();
-    return banner.banner_id >= 1 && banner.action == DataBase::BannerAction::Quest ? banner.image_path_m : "";
-}
+std::string QuestModel::getBannerPath() { return DataBase::MBannerDao::getInstance()->selectEventImagePath(); }
 
 void QuestModel::sendQuestComplete(int teamId, Callback<> completed) {
     auto* api = QuestApi::getInstance();

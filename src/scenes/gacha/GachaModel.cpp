@@ -42,10 +42,7 @@ std::vector<GachaModel::Pickup> GachaModel::getBoxListByPickupItem(const ValueMa
 
 const ValueVector& GachaModel::getRewardList() { return Network::GachaPlayApi::getInstance()->getResponseReward(); }
 
-std::string GachaModel::getBannerPath() {
-    const MBanner banner = MBannerDao::getInstance()->selectPeriodLimit1();
-    return banner.banner_id >= 1 && banner.action == BannerAction::Quest ? banner.image_path_m : "";
-}
+std::string GachaModel::getBannerPath() { return DataBase::MBannerDao::getInstance()->selectEventImagePath(); }
 
 bool GachaModel::isSelectedGachaOver() const {
     const ValueMap gacha = getSelectedGachaData();
