@@ -51,8 +51,6 @@ private:
 struct Popup {
     const char* name;
     const char* opener;
-    /// Null for the back key, which also closes it when this does not show.
-    const char* closer = nullptr;
 };
 
 /// What the home opens in place. The list of clothes has a benchmark of its own.
@@ -60,7 +58,7 @@ constexpr Popup kPopups[] = {
     {"missions", "btnMission"},
     {"presents", "btnPresent"},
     {"cat", "sSCatNode1/btnClick"},
-    {"camera", "btnCamera", "popupOption/btnClose"},
+    {"camera", "btnCamera"},
 };
 
 constexpr std::pair<SceneId, const char*> kScenes[] = {
@@ -108,7 +106,7 @@ int main() {
         }
     }
     for (const auto& [scene, name] : kScenes) record(times[fmt::format("scene {}", name)].back, name, openScene(scene));
-    for (const auto& [name, opener, closer] : kPopups) {
+    for (const auto& [name, opener] : kPopups) {
         Times& popups = times[fmt::format("popup {}", name)];
         for (int visit = 0; visit <= kWarmVisits; ++visit) {
             const bool opened = record(visit == 0 ? popups.cold : popups.warm, name, [&] {
@@ -116,14 +114,9 @@ int main() {
                 game.wait(0.4f);
             });
             if (!opened) break;
-            try {
-                // A popup that remembers its last choice may open past the part that has the closer.
-                closer && !drive::findShown(closer).empty() ? game.tap(closer) : game.back();
-                game.wait(0.4f);
-            } catch (const std::exception& error) {
-                targets.fail(fmt::format("{} does not close: {}", name, error.what()));
-                game.goTo(SceneId::HOME);
-            }
+            // A fresh home closes whatever the popup has opened, and its pictures are still cached.
+            game.goTo(SceneId::HOME);
+            game.wait(0.4f);
         }
     }
 
