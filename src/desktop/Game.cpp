@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/AppDelegate.h"
+#include "audio/wyn/AudioEngine.h"
 #include "desktop/SceneViewer.h"
 #include "desktop/phone/Phone.h"
 #include "engine/base/Clock.h"
@@ -76,12 +77,16 @@ void Game::enterBackground() {
     if (std::exchange(inBackground_, true)) return;
     EventDispatcher::getInstance()->cancelAllTouches();
     application_->applicationDidEnterBackground();
+    // A minimised game mixes no silence either.
+    if (wyn::AudioEngine::hasInstance()) wyn::AudioEngine::getInstance()->suspendDevice();
     // A process in the background may be ended without warning.
     UserDefault::getInstance()->flush();
 }
 
 void Game::enterForeground() {
-    if (std::exchange(inBackground_, false)) application_->applicationWillEnterForeground();
+    if (!std::exchange(inBackground_, false)) return;
+    if (wyn::AudioEngine::hasInstance()) wyn::AudioEngine::getInstance()->resumeDevice();
+    application_->applicationWillEnterForeground();
 }
 
 void Game::update(float seconds) {

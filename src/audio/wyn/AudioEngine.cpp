@@ -1,5 +1,8 @@
 #include "audio/wyn/AudioEngine.h"
 
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
 #include "audio/wyn/AVMusicStream.h"
 #include "audio/wyn/OggMusicStream.h"
 #include "audio/wyn/StrUtils.h"
@@ -37,6 +40,14 @@ void AudioEngine::pause() {
 void AudioEngine::resume() {
     resumeAllSounds();
     resumeAllMusicStreams();
+}
+
+void AudioEngine::suspendDevice() {
+    if (device_ && alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) alcDevicePauseSOFT(device_);
+}
+
+void AudioEngine::resumeDevice() {
+    if (device_ && alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) alcDeviceResumeSOFT(device_);
 }
 
 MusicStream* AudioEngine::getMusicStream(const std::string& path, bool encrypted) {

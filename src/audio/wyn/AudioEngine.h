@@ -28,6 +28,9 @@ public:
     void finalize();
     void pause();
     void resume();
+    /// Stops the mixing altogether, for an app in the background, and starts it again where it was.
+    void suspendDevice();
+    void resumeDevice();
 
     /// The file's one stream, which lives until it is released; null when the file is missing or damaged.
     MusicStream* getMusicStream(const std::string& path, bool encrypted);
