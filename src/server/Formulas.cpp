@@ -10,8 +10,12 @@ Count quickFinishCost(Count fullCost, UnixTime duration, UnixTime remaining) {
     constexpr UnixTime kStep = 600;
     if (remaining <= 0) return 0;
     if (duration < 60) return fullCost;
-    const auto minutesLeft = static_cast<float>((remaining + kStep - 1) / kStep * (kStep / 60));
-    return static_cast<Count>(static_cast<float>(fullCost) * (minutesLeft / static_cast<float>(duration / 60)));
+    // Both are whole minutes, and the time left is rounded up to a whole step.
+    constexpr UnixTime kStepMinutes = kStep / 60;
+    const UnixTime stepsLeft = (remaining + kStep - 1) / kStep;
+    const UnixTime minutes = duration / 60;
+    const auto minutesLeft = static_cast<float>(stepsLeft * kStepMinutes);
+    return static_cast<Count>(static_cast<float>(fullCost) * (minutesLeft / static_cast<float>(minutes)));
 }
 
 UnixTime shortenedDuration(UnixTime duration, Count percentOff) {
@@ -39,7 +43,8 @@ int motivation(double failRate) {
 Count strengtheningCost(Count level, Count coinHundredths, Count count, bool withClothes) {
     constexpr Count kMaterialsPerPiece = 10;
     const Count levelCost = level * (withClothes ? kMaterialsPerPiece : 1);
-    const auto factor = static_cast<float>(coinHundredths / 100);
+    const Count wholeCoins = coinHundredths / 100;  // the game drops the hundredths too
+    const auto factor = static_cast<float>(wholeCoins);
     return std::lround(static_cast<float>(levelCost) * factor * static_cast<float>(count));
 }
 

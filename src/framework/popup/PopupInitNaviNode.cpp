@@ -64,7 +64,8 @@ void PopupInitNaviView::setupMultiPage() {
         pages->addPage(page);
 
         auto* dot = create<Sprite>();
-        dot->setPositionX(static_cast<float>(index * kDotPitch - count * kDotPitch / 2));
+        const int halfRow = count * kDotPitch / 2;
+        dot->setPositionX(static_cast<float>(index * kDotPitch - halfRow));
         dots->addChild(dot, 0, dotName(index));
     }
     pages->addEventListener(whileAlive([this](int page) { pageViewEvent(page); }));

@@ -23,7 +23,7 @@ std::u32string decodeName(std::string_view text) {
         std::size_t length = 1;
         while (length < text.size() && (byte(length) & 0xc0) == 0x80) ++length;
         if (length == 3 && byte(0) > 0xe0 && byte(0) <= 0xef) {
-            characters += (byte(0) & 0x0f) << 12 | (byte(1) & 0x3f) << 6 | (byte(2) & 0x3f);
+            characters += static_cast<char32_t>((byte(0) & 0x0f) << 12 | (byte(1) & 0x3f) << 6 | (byte(2) & 0x3f));
         } else {
             characters += length == 1 && byte(0) < 0x80 ? byte(0) : 0;
         }

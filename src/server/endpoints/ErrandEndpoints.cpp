@@ -45,7 +45,8 @@ public:
         const double power = std::min(power_, static_cast<double>(quest_["rate"]));
         const double fail = slide("rate_fail_min", "rate_fail_max", power);
         double perfect = slide("rate_perfect_max", "rate_perfect_min", power);
-        perfect += static_cast<double>(total(Effect::MorePerfect) * kPerMille / 100);
+        const Count morePerfect = total(Effect::MorePerfect) * kPerMille / 100;  // whole per mille
+        perfect += static_cast<double>(morePerfect);
         for (const Id favoured : quest_.ids("good_chars")) {
             if (std::ranges::count(cats_, favoured) > 0) perfect += kFavouredCatBonus;
         }
