@@ -87,6 +87,7 @@ public:
     Lesson(Driver& driver, Pupil pupil, std::ostream& diary) : driver_(driver), pupil_(pupil), diary_(diary) {}
 
     void takeUntil(int checkpoint) {
+        goal_ = checkpoint;
         while (!hasReached(checkpoint)) {
             if (std::exchange(checkpoint_, reached()) != reached()) moves_ = 0;
             if (moves_ > kMostMovesAtACheckpoint) giveUp("leads nowhere");
@@ -112,8 +113,10 @@ private:
         }
     }
 
+    /// Stops at the goal: what the hammer would open after it, such as the news on the download screen, is no part of
+    /// the lesson.
     void hammer() {
-        for (int frames = Random::between(0, kLongestHammering); frames > 0; --frames) {
+        for (int frames = Random::between(0, kLongestHammering); frames > 0 && !hasReached(goal_); --frames) {
             const auto moves = possibleMoves();
             const Vec2 at = moves.empty() ? kMiddle : Random::pick(moves).at;
             events().touchBegan(0, at);
@@ -168,6 +171,7 @@ private:
     Driver& driver_;
     Pupil pupil_;
     std::ostream& diary_;
+    int goal_ = 0;
     int checkpoint_ = 0;
     int moves_ = 0;
     float searched_ = 0;
