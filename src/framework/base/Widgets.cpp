@@ -1,6 +1,7 @@
 #include "framework/base/Widgets.h"
 
 #include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 
 namespace Scenes {
@@ -29,6 +30,17 @@ Node* createSceneFilter(int opacity) {
     filter->setName("sceneFilter");
     filter->setOpacity(opacity);
     return filter;
+}
+
+void addPageDots(Node* row, int count) {
+    constexpr int kPitch = 45;
+    if (!row) return;
+    const int halfRow = count * kPitch / 2;
+    for (int index = 0; index < count; ++index) {
+        auto* dot = create<Sprite>();
+        dot->setPositionX(static_cast<float>(index * kPitch - halfRow));
+        row->addChild(dot, 0, fmt::format("point{}", index));
+    }
 }
 
 Size winSize() { return Director::getInstance()->getWinSize(); }

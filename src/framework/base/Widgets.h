@@ -47,6 +47,9 @@ void showLooping(Node* node, bool shown, const std::string& file, float speed = 
 inline constexpr const char* kBadgeFile = "Scene/Common/Badge/BadgeNode.csb";
 inline constexpr const char* kStoryBadgeFile = "Scene/Common/Badge/StoryBadgeNode.csb";
 
+/// Fills `row` with `count` marks named "point0", "point1" and so on, side by side about its centre: a pager's dots.
+void addPageDots(Node* row, int count);
+
 /// A black veil over the whole window, named "sceneFilter".
 Node* createSceneFilter(int opacity = 150);
 

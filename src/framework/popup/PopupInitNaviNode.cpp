@@ -10,7 +10,6 @@ namespace Scenes {
 namespace {
 
 constexpr const char* kArrowFile = "Scene/Common/Arrow/ArrowButtonNode.csb";
-constexpr int kDotPitch = 45;
 
 std::string dotName(int page) { return fmt::format("point{}", page); }
 
@@ -62,12 +61,8 @@ void PopupInitNaviView::setupMultiPage() {
         picture->setPosition(page->getContentSize().center());
         page->addChild(picture);
         pages->addPage(page);
-
-        auto* dot = create<Sprite>();
-        const int halfRow = count * kDotPitch / 2;
-        dot->setPositionX(static_cast<float>(index * kDotPitch - halfRow));
-        dots->addChild(dot, 0, dotName(index));
     }
+    addPageDots(dots, count);
     pages->addEventListener(whileAlive([this](int page) { pageViewEvent(page); }));
     pageViewEvent(0);
 }

@@ -41,10 +41,11 @@ void BaseSelectView::changeThumb(ItemThumbNode& thumb) {
 }
 
 void BaseSelectView::createItemDetailView(int index) {
-    using enum ItemDetailNode::EquipViewType;
+    using View = ItemDetailNode::EquipViewType;
     const Atelier::EquipRecord& piece = getModel()->getEquipDataByIndex(index);
     const Id serialId = piece.tEquip.serial_id;
-    ItemDetailNode* panel = showEquipDetail(piece, getModel()->checkSelectedMaterialList(serialId) ? ShowOnly : Select);
+    ItemDetailNode* panel =
+        showEquipDetail(piece, getModel()->checkSelectedMaterialList(serialId) ? View::ShowOnly : View::Select);
     panel->detailCallback = whileAlive([this, serialId, catId = piece.catId] {
         if (!BaseSelectModel::isNowQuest(catId)) return selectCallback(serialId);
         showAlartPopupWindow("装備しているノラがオツカイ中のため、\n強化ベースに選択できません。");

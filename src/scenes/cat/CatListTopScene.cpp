@@ -35,7 +35,7 @@ void goHome() { UtilScene::getInstance()->replaceScene(SceneId::HOME, true); }
 
 void CatListTopModel::initModel() {
     cats_ = TCharacterDao::getInstance()->getCatListCharData();
-    std::ranges::rotate(cats_, cats_.begin() + getCharDataIndex(currentCatId()));
+    std::rotate(cats_.begin(), cats_.begin() + getCharDataIndex(currentCatId()), cats_.end());
     if (isTutorial()) std::erase_if(cats_, [](const CharData& cat) { return isNavigator(idOf(cat)); });
 }
 

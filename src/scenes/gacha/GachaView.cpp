@@ -1,6 +1,5 @@
 #include "scenes/gacha/GachaView.h"
 
-#include "engine/graphics/Sprite.h"
 #include "engine/services/UserDefault.h"
 #include "framework/Prelude.h"
 #include "framework/bars/HeaderLayer.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr const char* kArrowFile = "Scene/Common/Arrow/ArrowButtonNode.csb";
 constexpr const char* kFirstFreeDrawKey = "firstFreeGacha";
 constexpr int kBalloons = 3;
-constexpr int kDotStep = 45;
 
 bool showsPopup(const Node& node) {
     if (!node.isVisible()) return false;
@@ -100,12 +98,7 @@ void GachaView::createDots() {
     Node* dots = widget("listPointNode");
     if (!dots) return;
     dots->removeAllChildren();
-    const int count = pages_->getItemCount();
-    for (int index = 0; index < count; ++index) {
-        auto* dot = create<Sprite>();
-        dot->setPositionX(static_cast<float>(index * kDotStep - count * kDotStep / 2));
-        dots->addChild(dot, 0, fmt::format("point{}", index));
-    }
+    addPageDots(dots, pages_->getItemCount());
 }
 
 void GachaView::changeListIndex() {
