@@ -127,7 +127,7 @@ TEST_F(Errands, ClothesDecideTheOddsAndCatsTheirOwnFinds) {
     arrange({"item 10002 9999"});
     auto bare = tally("[3]");
     auto dressed = tally("[4]");
-    EXPECT_NEAR(bare["failures"], masters["quest_master"].get({{"quest_id", 2}})["rate_fail_max"] / 10, 15);
+    EXPECT_NEAR(bare["failures"], masters["quest_master"].get({{"quest_id", 2}})["rate_fail_max"] / 10.0, 15);
     EXPECT_LT(dressed["failures"], 12);
     EXPECT_EQ(bare["eggs"], 0);
     EXPECT_GT(dressed["eggs"], 0);

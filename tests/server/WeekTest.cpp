@@ -1,7 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "server/endpoints/Endpoints.h"
 #include "util/Hash.h"
@@ -146,7 +147,8 @@ private:
         for (const Row& material : masters["item_master"]) {
             const Count count = account.items[material["item_id"]];
             if (material["item_id"] < kFirstClothesMaterial || material["exp"] == 0 || count == 0) continue;
-            for (const Equip& piece : clothes | std::views::take(kTeamClothes)) {
+            const std::span strongest(clothes.data(), std::min<std::size_t>(clothes.size(), kTeamClothes));
+            for (const Equip& piece : strongest) {
                 if (can("equip/reinforce", R"(serial_id={}&materials=[{{"item_id":{},"item_num":{}}}])",
                         piece.serial_id, material["item_id"], count))
                     break;
