@@ -141,7 +141,11 @@ bool findWayHome(Driver& driver, std::ostream& diary) {
         if (isAtAQuietHome()) return true;
         // Until the login, whether the tutorial is done is unknown.
         const int checkpoint = CommonData::UserData::getInstance()->getTutorialCheckPoint();
-        if (checkpoint >= CommonData::UserData::kTutorialStart && checkpoint <= Scenes::Tutorial::kLastCheckpoint) {
+        // The title, with its privacy notice and the first talk up to the registration, is left to the taps below.
+        const SceneId scene = Util::UtilScene::getInstance()->getNowSceneId();
+        const bool isPastTheTitle = scene != SceneId::START && scene != SceneId::TITLE;
+        if (isPastTheTitle && checkpoint >= CommonData::UserData::kTutorialStart &&
+            checkpoint <= Scenes::Tutorial::kLastCheckpoint) {
             diary << "the tutorial\n";
             try {
                 takeTutorial(driver, Pupil::Curious, diary);
@@ -151,7 +155,9 @@ bool findWayHome(Driver& driver, std::ostream& diary) {
             }
             continue;
         }
-        if (events().getTextInput()) {
+        // An edit box may keep the focus after Enter; then one of the buttons leads on.
+        if (events().getTextInput() && step % 2 == 0) {
+            diary << "type\n";
             driver.type("たま");
             continue;
         }
@@ -162,13 +168,14 @@ bool findWayHome(Driver& driver, std::ostream& diary) {
             reachable.push_back(node);
             if (looksLikeAWayOut(*node)) waysOut.push_back(node);
         }
-        if (reachable.empty() || step % 4 == 3) {
+        // On the title the back key leads away from the game.
+        if (reachable.empty() || (isPastTheTitle && step % 4 == 3)) {
             diary << "back\n";
             driver.back();
             continue;
         }
         Node& target = *Random::pick(!waysOut.empty() && Random::between(0, 3) > 0 ? waysOut : reachable);
-        diary << "tap " << pathOf(target) << '\n';
+        diary << "tap " << pathOf(target) << " among \"" << textBelow(*target.getParent()).substr(0, 200) << "\"\n";
         driver.tap(*aimAt(target).point);
     }
     return false;

@@ -9,6 +9,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
+#include "server/LocalServer.h"
 
 namespace {
 
@@ -45,8 +46,12 @@ TEST_P(Monkey, AlwaysLeavesAWayHome) {
     for (int done = 0; done < inputs; done += kStretch) {
         drive::runMonkey(game, std::min(kStretch, inputs - done));
         std::ostringstream diary;
-        ASSERT_TRUE(drive::findWayHome(game, diary)) << "after " << done + kStretch << " inputs\n"
-                                                     << diary.str() << drive::describeScene();
+        if (drive::findWayHome(game, diary)) continue;
+        const auto requests = game.server().requests();
+        for (auto request = requests.end() - std::min<std::ptrdiff_t>(requests.size(), 5); request != requests.end();) {
+            diary << "the server got " << (request++)->endpoint << '\n';
+        }
+        FAIL() << "no way home after " << done + kStretch << " inputs\n" << diary.str() << drive::describeScene();
     }
 }
 
