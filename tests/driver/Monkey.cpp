@@ -151,7 +151,9 @@ bool findWayHome(Driver& driver, std::ostream& diary) {
                 takeTutorial(driver, Pupil::Curious, diary);
             } catch (const std::runtime_error& error) {
                 diary << error.what() << '\n';
-                return false;
+                // An error popup may have sent the game back to the title, where the taps below take over.
+                const SceneId now = Util::UtilScene::getInstance()->getNowSceneId();
+                if (now != SceneId::START && now != SceneId::TITLE) return false;
             }
             continue;
         }
