@@ -23,6 +23,10 @@ if(MEWLARK_SANITIZE)
     set(MEWLARK_PROGRAM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
 endif()
 
+if(MEWLARK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime

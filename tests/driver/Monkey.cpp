@@ -1,12 +1,20 @@
 #include "driver/Monkey.h"
 
 #include <array>
+#include <ostream>
+#include <regex>
 
+#include "data/UserData.h"
 #include "desktop/InputTranslator.h"
 #include "driver/Driver.h"
+#include "driver/Pupil.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
+#include "engine/ui/Widget.h"
+#include "framework/base/UtilScene.h"
+#include "scenes/tutorial/Checkpoints.h"
+#include "server/LocalServer.h"
 
 namespace drive {
 
@@ -70,13 +78,24 @@ void leaveForAWhile(Driver& driver) {
     driver.foreground();
 }
 
+void skipAhead(Driver& driver) {
+    constexpr int kLongestSkip = 2 * 24 * 60 * 60;
+    driver.skip(Random::between(1, kLongestSkip));
+}
+
+/// Spoils the server's next answer, whatever it is for.
+void spoilAnAnswer(Driver& driver) {
+    constexpr std::array kWays{"drop", "lose", "garbage", "truncate", "slow", "500", "503", "97", "98"};
+    if (auto* server = driver.game().getServer()) server->spoilNext("*", Random::pick(kWays));
+}
+
 struct Antic {
     int percent;
     void (*perform)(Driver&);
 };
 
 constexpr Antic kAntics[] = {
-    {72, pokeAWidget},
+    {70, pokeAWidget},
     {8, pokeAnywhere},
     {8, swipe},
     {4, pressTwoAtOnce},
@@ -84,6 +103,8 @@ constexpr Antic kAntics[] = {
     {2, [](Driver& driver) { driver.wait(2); }},
     {1, zoom},
     {1, leaveForAWhile},
+    {1, skipAhead},
+    {1, spoilAnAnswer},
 };
 
 const Antic& pickAntic() {
@@ -93,7 +114,74 @@ const Antic& pickAntic() {
     return *antic;
 }
 
+/// The home, with the tutorial behind and no popup over its menu.
+bool isAtAQuietHome() {
+    const auto* util = Util::UtilScene::getInstance();
+    return util && util->getNowSceneId() == SceneId::HOME &&
+           util->getNowScene() == Director::getInstance()->getRunningScene() &&
+           !Director::getInstance()->isInTransition() && !CommonData::UserData::getInstance()->isTutorial() &&
+           aimAt("btnShop").point;
+}
+
+/// What a player who wants to leave a screen looks for first.
+bool looksLikeAWayOut(const Node& node) {
+    static const std::regex wayOut("close|back|cancel|ok|yes|no|start|register|all|next|skip|home|retry|title",
+                                   std::regex::icase);
+    return std::regex_search(node.getName(), wayOut);
+}
+
 }  // namespace
+
+bool findWayHome(Driver& driver, std::ostream& diary) {
+    constexpr int kMostSteps = 300;
+    constexpr float kGlance = 0.5f;
+    for (int step = 0; step < kMostSteps; ++step) {
+        driver.wait(kGlance);
+        if (Director::getInstance()->hasEnded()) driver.restart();
+        if (isAtAQuietHome()) return true;
+        // Until the login, whether the tutorial is done is unknown.
+        const int checkpoint = CommonData::UserData::getInstance()->getTutorialCheckPoint();
+        // The title, with its privacy notice and the first talk up to the registration, is left to the taps below.
+        const SceneId scene = Util::UtilScene::getInstance()->getNowSceneId();
+        const bool isPastTheTitle = scene != SceneId::START && scene != SceneId::TITLE;
+        if (isPastTheTitle && checkpoint >= CommonData::UserData::kTutorialStart &&
+            checkpoint <= Scenes::Tutorial::kLastCheckpoint) {
+            diary << "the tutorial\n";
+            try {
+                takeTutorial(driver, Pupil::Curious, diary);
+            } catch (const std::runtime_error& error) {
+                diary << error.what() << '\n';
+                // An error popup may have sent the game back to the title, where the taps below take over.
+                const SceneId now = Util::UtilScene::getInstance()->getNowSceneId();
+                if (now != SceneId::START && now != SceneId::TITLE) return false;
+            }
+            continue;
+        }
+        // An edit box may keep the focus after Enter; then one of the buttons leads on.
+        if (events().getTextInput() && step % 2 == 0) {
+            diary << "type\n";
+            driver.type("たま");
+            continue;
+        }
+        std::vector<Node*> reachable;
+        std::vector<Node*> waysOut;
+        for (Node* node : liveWidgets()) {
+            if (!static_cast<Widget*>(node)->hasTouchEventListener() || !aimAt(*node).point) continue;
+            reachable.push_back(node);
+            if (looksLikeAWayOut(*node)) waysOut.push_back(node);
+        }
+        // On the title the back key leads away from the game.
+        if (reachable.empty() || (isPastTheTitle && step % 4 == 3)) {
+            diary << "back\n";
+            driver.back();
+            continue;
+        }
+        Node& target = *Random::pick(!waysOut.empty() && Random::between(0, 3) > 0 ? waysOut : reachable);
+        diary << "tap " << pathOf(target) << " among \"" << textBelow(*target.getParent()).substr(0, 200) << "\"\n";
+        driver.tap(*aimAt(target).point);
+    }
+    return false;
+}
 
 void runMonkey(Driver& driver, int count) {
     while (count-- > 0) {

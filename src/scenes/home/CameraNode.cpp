@@ -49,6 +49,7 @@ RefPtr<RenderTexture> ViewfinderView::shoot() {
 void ViewfinderView::save(const RenderTexture& photo, const std::string& fileName) {
     UtilScene::useDefaultTapEffect(true);
     UtilScene::dispLoading(true);
+    static_cast<ViewfinderNode*>(owner())->isDeveloping_ = true;
     photo.saveToFile(fileName, whileAlive([this](const std::string& path) {
                          owner()->scheduleOnce("saveToFile", kDevelopingSeconds,
                                                [this, saved = !path.empty()] { finish(saved); });
@@ -57,9 +58,15 @@ void ViewfinderView::save(const RenderTexture& photo, const std::string& fileNam
 
 void ViewfinderView::finish(bool saved) {
     UtilScene::dispLoading(false);
+    static_cast<ViewfinderNode*>(owner())->isDeveloping_ = false;
     owner()->setVisible(false);
     owner()->scheduleOnce("ReleaseObj", kRemovalDelay, [this] { owner()->removeFromParent(); });
     photoCallback(saved);
+}
+
+void ViewfinderNode::onExit() {
+    BaseNode::onExit();
+    if (std::exchange(isDeveloping_, false)) UtilScene::dispLoading(false);
 }
 
 void ViewfinderNode::wire(ViewfinderView* view) {

@@ -32,9 +32,15 @@ class ViewfinderNode : public BaseNode {
 public:
     Callback<void(bool saved)> photoCallback;
     Callback<> cancelCallback;
+    /// The overlay that hides the developing of a photo goes with the camera, whenever that is removed.
+    void onExit() override;
 
 protected:
     void wire(ViewfinderView* view);
+
+private:
+    friend class ViewfinderView;
+    bool isDeveloping_ = false;
 };
 
 /// What the finger on the part camera is doing.

@@ -76,6 +76,14 @@ TEST_F(Camera, PhotosShowTheGardenAsItIsPannedAndZoomed) {
     EXPECT_GT(difference(part, inView, 0, 750 - 360), kAlike);
 }
 
+TEST_F(Camera, TakesItsOverlayAlongWhenRemovedWhileThePhotoDevelops) {
+    open("=全体");
+    game.tap({667, 375});
+    ASSERT_TRUE(UtilScene::isLoadingAnim());
+    game.scene().removeChildByName("cameraNode");
+    EXPECT_FALSE(UtilScene::isLoadingAnim());
+}
+
 TEST_F(Camera, APhotoThatCannotBeWrittenIsNotShared) {
     fs::create_directory(profile / Define::Home::SCREENSHOT_IMAGE_NAME_ALL);
     open("=全体");
