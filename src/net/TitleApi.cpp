@@ -75,6 +75,12 @@ void TitleApi::getServerUrl(bool force) {
     send(ApiType::Setting, Util::Settings::current().settingsUrl);
 }
 
+void TitleApi::sendCheckMaintenance() {
+    checksMaintenanceNext_ = HttpRequestCommon::getInstance()->getServerUrl().empty();
+    if (checksMaintenanceNext_) return getServerUrl(true);
+    send(ApiType::Maintenance, "option/maintenance");
+}
+
 void TitleApi::authRegist() { send(ApiType::Regist, "auth/regist", signedParams(ApiType::Regist)); }
 
 void TitleApi::authLogin() { send(ApiType::Login, "auth/login", signedParams(ApiType::Login)); }
@@ -84,6 +90,7 @@ void TitleApi::setup(const ValueMap& answer) {
         setIsSetting(false);
         adoptFileServers(answer);
         PlatformUtils::getInstance()->setIsAppServer(adoptApiServer(answer).find("app-r") != std::string::npos);
+        if (std::exchange(checksMaintenanceNext_, false)) return send(ApiType::Maintenance, "option/maintenance");
     } else if (apiType_ == ApiType::Regist && getResultCode() == Success) {
         applyRegistration(answer);
     } else if (apiType_ == ApiType::Login) {

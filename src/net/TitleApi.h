@@ -14,10 +14,13 @@ public:
     /// Registers under the name and birthday of the user record.
     void authRegist();
     void authLogin();
-    void sendCheckMaintenance() { send(ApiType::Maintenance, "option/maintenance"); }
+    /// Asks for the server's addresses first when they are not known, as after a settings answer of maintenance.
+    void sendCheckMaintenance();
 
 private:
     void setup(const ValueMap& answer) override;
+
+    bool checksMaintenanceNext_ = false;
 };
 
 /// Takes the server's addresses from a settings answer, and completes once.
