@@ -122,7 +122,10 @@ void CatApi::applyFood(const ValueMap& answer) {
         if (previous != MFood().food_id && previous != foodId) PlatformUtils::getInstance()->clearCatWord();
         Presenter::current().setGardenFood(*food);
     }
-    updateCharDispDataList(getDataVec(answer, "appears"));
+    // The answer lists every visit, those the food draws among them. It is kept as the home's list is, or the
+    // app's return from the background would rebuild the visits without them and the cats would never come.
+    setAppear(getDataVec(answer, "appears"));
+    updateCharDispDataList(getAppear());
     postFoodNotification(foodId);
 }
 

@@ -109,6 +109,20 @@ TEST_F(Garden, FoodIsUsedUpAndOnlyOtherFoodBringsTheCutInsBack) {
     EXPECT_EQ(screen->food.food_id, -1);
 }
 
+TEST_F(Garden, TheVisitsThatFoodDrawsOutlastAReturnFromTheBackground) {
+    fill<TFoodDao>(R"([{"food_id":5, "food_num":1}])");
+    enterHome({visit(2, 900, 1300)});
+    answer("garden/food",
+           fmt::format(R"({{"status":0, "food_id":5, "start_at":1000, "end_at":1600, "appears":[{},{}]}})",
+                       visit(2, 900, 1300), visit(1, 1000, 1600)));
+    cats->gardenFood();
+    settle();
+    cats->makeCatMessage(false);
+    const auto visitors = cats->getTCharacterList();
+    ASSERT_EQ(visitors.size(), 2u);
+    EXPECT_EQ(std::pair(visitors[1].char_id, visitors[1].end_at), std::pair(Id{1}, UnixTime{1600}));
+}
+
 TEST_F(Garden, AStrokeRaisesTheCatAndMayBringAnOrder) {
     answer("stroke",
            R"({"status":0, "mission_id":31, "character":{"char_id":1, "level":4, "friendly":9, "stroke_at":1500}})");
