@@ -51,11 +51,15 @@ void applyLogin(const ValueMap& answer) {
     const ValueMap& record = getDataMap(answer, "user");
     user->setTutorialCheckPoint(getDataInt(record, "tutorial"));
 
-    // The tutorial fills the tables by itself.
-    if (!user->isTutorial()) {
+    static const std::initializer_list<std::string_view> kPlayerTables{
+        "messages", "items", "equips", "characters", "presents", "foods", "costume", "missions", "storys"};
+    if (user->isTutorial()) {
+        // The tutorial fills the tables by itself. What a try of it left there before the game went back to the
+        // title goes, so that it starts again from the checkpoint the server knows as after a fresh start.
+        replaceTables({}, kPlayerTables);
+    } else {
         keepLoginBonuses(getDataMap(answer, "login_bonus"));
-        replaceTables(answer, {"messages", "items", "equips", "characters", "presents", "foods", "costume", "missions",
-                               "storys"});
+        replaceTables(answer, kPlayerTables);
         user->setFavoriteCharId(getDataLL(record, "favorite_char_id"));
         TapjoyInterface::getInstance()->setUserId(user->getUserId());
         TapjoyInterface::getInstance()->setUserLevel(static_cast<int>(getDataVec(answer, "storys").size()));

@@ -157,6 +157,15 @@ bool findWayHome(Driver& driver, std::ostream& diary) {
             }
             continue;
         }
+        // At the home the side menu may only be folded away, and its tab unfolds it.
+        if (scene == SceneId::HOME && !aimAt("btnShop").point) {
+            if (const auto tab = aimAt("btnAnimation").point) {
+                diary << "unfold the menu\n";
+                driver.tap(*tab);
+                driver.wait(1);
+                continue;
+            }
+        }
         // An edit box may keep the focus after Enter; then one of the buttons leads on.
         if (events().getTextInput() && step % 2 == 0) {
             diary << "type\n";
