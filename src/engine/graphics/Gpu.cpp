@@ -4,6 +4,7 @@
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 
@@ -26,13 +27,29 @@ struct GpuTexture {
         if (!context.expired()) glDeleteTextures(1, &name);
     }
 
+    /// Stores the next rows of `unstored`, about a megabyte of them, or all that are left. The texture must be bound.
+    void storeSomeRows() {
+        constexpr int kBytes = 1 << 20;
+        const int width = unstored.width;
+        const int rows = std::min(unstored.height - storedRows, std::max(1, kBytes / (width * 4)));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, storedRows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &unstored.at(0, storedRows));
+        if ((storedRows += rows) == unstored.height) unstored = {};
+    }
+    bool isComplete() const { return unstored.pixels.empty(); }
+
     std::weak_ptr<void> context;
     GLuint name = 0;
+    /// Pixels whose rows from `storedRows` down are not stored yet: a picture that goes up over several frames.
+    Image unstored;
+    int storedRows = 0;
 };
 
 namespace {
 
 constexpr size_t kQuadsPerCall = 4096;
+/// Once uploads have taken this long, the rest wait for the next frame.
+constexpr std::chrono::milliseconds kUploadsPerFrame{4};
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 constexpr const char* kVertexShader = R"(
@@ -136,6 +153,8 @@ Gpu::~Gpu() {
 }
 
 void Gpu::present(const DrawList& list, Size windowPixels) {
+    presents_ = true;
+    uploadAhead();
     clear(1);
     draw(list, letterBox(list.size, windowPixels));
 }
@@ -189,6 +208,35 @@ void Gpu::drawQuads(size_t first, size_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
+void Gpu::uploadAhead() {
+    const auto start = std::chrono::steady_clock::now();
+    const auto hasTime = [&] { return std::chrono::steady_clock::now() - start < kUploadsPerFrame; };
+    auto& loading = Texture::loading();
+    for (auto next = loading.begin(); next != loading.end() && hasTime();) {
+        Texture* texture = next->get();
+        if (texture && texture->decoding_.valid()) {
+            if (!texture->isDecoded()) {
+                ++next;
+                continue;
+            }
+            texture->uploaded_ = std::make_shared<GpuTexture>(life_);
+            Image image = texture->takeImage();
+            texture->opaque_ = image.isOpaque();
+            storePixels(image.width, image.height, nullptr);
+            texture->uploaded_->unstored = std::move(image);
+        }
+        if (texture && texture->uploaded_ && !texture->uploaded_->isComplete()) {
+            GpuTexture& stored = *texture->uploaded_;
+            glBindTexture(GL_TEXTURE_2D, stored.name);
+            while (!stored.isComplete() && hasTime()) stored.storeSomeRows();
+            if (!stored.isComplete()) break;
+        }
+        next = loading.erase(next);
+    }
+}
+
+bool Texture::isOnGpu() const { return uploaded_ && !uploaded_->context.expired() && uploaded_->isComplete(); }
+
 void Gpu::bind(Texture& texture) {
     const bool isNew = !texture.uploaded_ || texture.uploaded_->context.expired();
     if (isNew) texture.uploaded_ = std::make_shared<GpuTexture>(life_);
@@ -197,7 +245,9 @@ void Gpu::bind(Texture& texture) {
         const Image image = texture.takeImage();
         storePixels(image.width, image.height, image.pixels.data());
         texture.opaque_ = image.isOpaque();
+        texture.uploaded_->unstored = {};
     }
+    while (!texture.uploaded_->isComplete()) texture.uploaded_->storeSomeRows();
     for (const auto& [image, x, y] : std::exchange(texture.patches_, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());

@@ -16,8 +16,11 @@ public:
     Gpu();
     ~Gpu();
 
-    /// Draws into the window, letter-boxed.
+    /// Draws into the window, letter-boxed. Before that, it uploads a few of the pictures that have loaded in the
+    /// background.
     void present(const DrawList& list, Size windowPixels);
+    /// Whether it presents frames, and so uploads pictures ahead of their first draw.
+    bool presentsFrames() const { return presents_; }
     /// Draws on a transparent ground of the list's size.
     Image capture(const DrawList& list);
 
@@ -25,6 +28,7 @@ private:
     void draw(const DrawList& list, const Rect& viewport);
     static void drawQuads(size_t first, size_t count);
     void bind(Texture& texture);
+    void uploadAhead();
 
     std::unique_ptr<GlWindow> ownContext_;
     unsigned program_ = 0;
@@ -32,6 +36,7 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     RefPtr<Texture> white_;
+    bool presents_ = false;
     /// Textures watch this to learn whether the context that they were uploaded to is still there.
     std::shared_ptr<void> life_ = std::make_shared<bool>();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/Gpu.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scheduler.h"
 
@@ -36,7 +37,7 @@ void Director::update(float seconds) {
     // A scene asked for by a touch enters before the answer to its first request can arrive.
     if (next_) beginReplacement();
     Scheduler::getInstance()->update(seconds);
-    if (fadeSeconds_ > 0 && (fadeElapsed_ += seconds) >= fadeSeconds_) finishReplacement();
+    if (fadeSeconds_ > 0) advanceFade(seconds);
     if (next_) beginReplacement();
     endFrameHolds();
 }
@@ -53,11 +54,44 @@ void Director::beginReplacement() {
         outgoing_ = std::move(running_);
     }
     running_ = std::move(next_);
+    waiting_ = false;
+    waited_ = 0;
     fadeSeconds_ = nextFadeSeconds_;
     fadeElapsed_ = std::min(progress, 1 - progress) * fadeSeconds_;
 
     running_->onEnter();
     if (fadeSeconds_ <= 0) finishReplacement();
+}
+
+void Director::advanceFade(float seconds) {
+    // The incoming scene first shows at the middle, where the screen is black. Its pictures are decoded on other
+    // threads and uploaded a few a frame while the outgoing one fades out, and the screen stays black until they are
+    // there, so that no frame stalls on them.
+    const float middle = fadeSeconds_ / 2;
+    const Gpu* gpu = Gpu::findInstance();
+    if (fadeElapsed_ <= middle && gpu && gpu->presentsFrames()) {
+        const bool ready = prepareIncoming();
+        waiting_ = fadeElapsed_ + seconds >= middle && !ready && (waited_ += seconds) < kLongestWaitInTheDark;
+        if (waiting_) {
+            fadeElapsed_ = middle;
+            return;
+        }
+        if (fadeElapsed_ + seconds > middle) preview_.reset();
+    }
+    if ((fadeElapsed_ += seconds) >= fadeSeconds_) finishReplacement();
+}
+
+bool Director::prepareIncoming() {
+    if (!preview_) preview_ = std::make_unique<Renderer>(designSize_);
+    preview_->reset(designSize_);
+    running_->visit(*preview_, {});
+    bool ready = true;
+    for (const auto& batch : preview_->getDrawList().batches) {
+        if (!batch.texture) continue;
+        batch.texture->loadInBackground();
+        ready &= batch.texture->isReadyToDraw();
+    }
+    return ready;
 }
 
 void Director::finishReplacement() {
@@ -68,7 +102,7 @@ void Director::finishReplacement() {
 
 void Director::draw(Renderer& renderer) {
     const float progress = fadeSeconds_ > 0 ? fadeElapsed_ / fadeSeconds_ : 1;
-    if (Scene* scene = progress < 0.5f ? outgoing_ : running_) scene->visit(renderer, {});
+    if (Scene* scene = waiting_ ? nullptr : progress < 0.5f ? outgoing_ : running_) scene->visit(renderer, {});
     if (progress >= 1) return;
     if (!curtain_) curtain_ = makeRef<ColorLayer>(kBlack);
     curtain_->setOpacity(static_cast<int>(255 * (1 - std::abs(2 * progress - 1))));
@@ -78,6 +112,8 @@ void Director::draw(Renderer& renderer) {
 void Director::releaseScenes() {
     EventDispatcher::getInstance()->cancelAllTouches();
     fadeSeconds_ = 0;
+    waiting_ = false;
+    preview_.reset();
     dismiss(next_);
     dismiss(outgoing_);
     dismiss(running_);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Singleton.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -10,6 +13,9 @@ class Director : public Singleton<Director> {
 public:
     /// A longer frame counts as this long, so that a stall does not fire a burst of timers.
     static constexpr float kLongestFrame = 0.25f;
+    /// Where frames are presented, a fade stays dark at its middle until the pictures of the incoming scene are
+    /// decoded and uploaded, but no longer than this.
+    static constexpr float kLongestWaitInTheDark = 2;
 
     ~Director();
 
@@ -47,6 +53,9 @@ public:
 private:
     void beginReplacement();
     void finishReplacement();
+    void advanceFade(float seconds);
+    /// Starts loading the pictures that the incoming scene would draw now, and tells whether they are all ready.
+    bool prepareIncoming();
 
     Size designSize_{1334, 750};
     float interval_ = 1.0f / 60;
@@ -60,6 +69,10 @@ private:
     float nextFadeSeconds_ = 0;
     float fadeSeconds_ = 0;
     float fadeElapsed_ = 0;
+    /// Whether the fade waits in the dark, and for how long it has.
+    bool waiting_ = false;
+    float waited_ = 0;
+    std::unique_ptr<Renderer> preview_;
     RefPtr<Node> curtain_;
 };
 
