@@ -199,22 +199,31 @@ Image stripes(std::uint8_t blue) {
 }
 
 TEST_F(Graphics, APictureLoadedInTheBackgroundGoesUpBeforeItIsDrawnAndLooksTheSame) {
+    auto* gpu = Gpu::getInstance();
+    const Renderer nothing({100, 100});
+    EXPECT_TRUE(Gpu::loadPicturesOf(*scene).empty());
+    gpu->present(nothing.getDrawList(), {100, 100});
+
     const Image picture = stripes(7);
     ASSERT_TRUE(picture.save(folder + "/stripes.png"));
     auto* sprite = add<Sprite>("stripes.png");
     sprite->setAnchorPoint({0, 0});
-    Texture* texture = sprite->getTexture();
-    texture->loadInBackground();
+    sprite->setVisible(false);
+    sprite->setOpacity(0);
+    const auto pictures = Gpu::loadPicturesOf(*sprite);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].get(), sprite->getTexture());
     Texture::waitForBackgroundLoads();
-    EXPECT_FALSE(texture->isReadyToDraw());
+    EXPECT_FALSE(Gpu::areReady(pictures));
 
     // Frames that do not show the picture upload it.
-    auto* gpu = Gpu::getInstance();
-    const Renderer nothing({100, 100});
-    for (int frames = 0; !texture->isReadyToDraw() && frames < 50; ++frames)
+    for (int frames = 0; !Gpu::areReady(pictures) && frames < 50; ++frames) {
         gpu->present(nothing.getDrawList(), {100, 100});
-    EXPECT_TRUE(texture->isReadyToDraw());
+    }
+    EXPECT_TRUE(Gpu::areReady(pictures));
 
+    sprite->setVisible(true);
+    sprite->setOpacity(255);
     renderer.reset({700, 400});
     scene->visit(renderer, {});
     const Image shown = gpu->capture(renderer.getDrawList());

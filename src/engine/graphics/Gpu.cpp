@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/graphics/GlWindow.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -27,9 +28,10 @@ struct GpuTexture {
         if (!context.expired()) glDeleteTextures(1, &name);
     }
 
-    /// Stores the next rows of `unstored`, about a megabyte of them, or all that are left. The texture must be bound.
+    /// Stores the next rows of `unstored`, about a quarter of a megabyte of them, or all that are left. The texture
+    /// must be bound.
     void storeSomeRows() {
-        constexpr int kBytes = 1 << 20;
+        constexpr int kBytes = 1 << 18;
         const int width = unstored.width;
         const int rows = std::min(unstored.height - storedRows, std::max(1, kBytes / (width * 4)));
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, storedRows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -210,18 +212,19 @@ void Gpu::drawQuads(size_t first, size_t count) {
 
 void Gpu::uploadAhead() {
     const auto start = std::chrono::steady_clock::now();
-    const auto hasTime = [&] { return std::chrono::steady_clock::now() - start < kUploadsPerFrame; };
+    const auto spent = [&] { return std::chrono::steady_clock::now() - start; };
+    const auto hasTime = [&] { return spent() < kUploadsPerFrame; };
     auto& loading = Texture::loading();
     for (auto next = loading.begin(); next != loading.end() && hasTime();) {
         Texture* texture = next->get();
         if (texture && texture->decoding_.valid()) {
-            if (!texture->isDecoded()) {
+            // Making room for a large picture takes a while of its own.
+            if (!texture->isDecoded() || spent() > kUploadsPerFrame / 2) {
                 ++next;
                 continue;
             }
             texture->uploaded_ = std::make_shared<GpuTexture>(life_);
             Image image = texture->takeImage();
-            texture->opaque_ = image.isOpaque();
             storePixels(image.width, image.height, nullptr);
             texture->uploaded_->unstored = std::move(image);
         }
@@ -235,7 +238,30 @@ void Gpu::uploadAhead() {
     }
 }
 
-bool Texture::isOnGpu() const { return uploaded_ && !uploaded_->context.expired() && uploaded_->isComplete(); }
+std::vector<RefPtr<Texture>> Gpu::loadPicturesOf(Node& node) {
+    const Gpu* gpu = findInstance();
+    if (!gpu || !gpu->presents_) return {};
+    const Size screen = Director::getInstance()->getWinSize();
+    Renderer preview(screen);
+    const Node* parent = node.getParent();
+    const Affine above = parent ? parent->getNodeToWorldTransform() : Affine();
+    node.drawTree(preview, {above * node.getNodeToParentTransform(), kWhite});
+    std::vector<RefPtr<Texture>> pictures;
+    for (const auto& batch : preview.getDrawList().batches) {
+        if (!batch.texture || (!pictures.empty() && pictures.back() == batch.texture)) continue;
+        batch.texture->loadInBackground();
+        pictures.push_back(batch.texture);
+    }
+    return pictures;
+}
+
+bool Gpu::areReady(const std::vector<RefPtr<Texture>>& pictures) {
+    return std::all_of(pictures.begin(), pictures.end(), [](const auto& picture) { return picture->isReadyToDraw(); });
+}
+
+bool Texture::isOnGpu() const { return isGoingUp() && uploaded_->isComplete(); }
+
+bool Texture::isGoingUp() const { return uploaded_ && !uploaded_->context.expired(); }
 
 void Gpu::bind(Texture& texture) {
     const bool isNew = !texture.uploaded_ || texture.uploaded_->context.expired();
@@ -244,7 +270,6 @@ void Gpu::bind(Texture& texture) {
     if (isNew || texture.fresh_) {
         const Image image = texture.takeImage();
         storePixels(image.width, image.height, image.pixels.data());
-        texture.opaque_ = image.isOpaque();
         texture.uploaded_->unstored = {};
     }
     while (!texture.uploaded_->isComplete()) texture.uploaded_->storeSomeRows();

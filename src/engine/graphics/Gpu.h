@@ -21,6 +21,13 @@ public:
     void present(const DrawList& list, Size windowPixels);
     /// Whether it presents frames, and so uploads pictures ahead of their first draw.
     bool presentsFrames() const { return presents_; }
+
+    /// Where frames are presented, starts decoding in the background the pictures that the node and those below it
+    /// would draw now, as they stand, even while the node itself is hidden or transparent; and gives them. Elsewhere it
+    /// gives none.
+    static std::vector<RefPtr<Texture>> loadPicturesOf(Node& node);
+    /// Whether all of them can be drawn without decoding or uploading anything.
+    static bool areReady(const std::vector<RefPtr<Texture>>& pictures);
     /// Draws on a transparent ground of the list's size.
     Image capture(const DrawList& list);
 

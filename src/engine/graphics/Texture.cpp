@@ -34,10 +34,13 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
-    std::future<std::optional<Image>> decode(std::string fullPath) {
-        Task task([path = std::move(fullPath)]() -> std::optional<Image> {
+    std::future<std::optional<Texture::Decoded>> decode(std::string fullPath) {
+        Task task([path = std::move(fullPath)]() -> std::optional<Texture::Decoded> {
             const auto bytes = FileUtils::readFullPath(path);
-            return bytes ? Image::decode(*bytes) : std::nullopt;
+            auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+            if (!image) return std::nullopt;
+            const bool opaque = image->isOpaque();
+            return Texture::Decoded{*std::move(image), opaque};
         });
         auto result = task.get_future();
         {
@@ -55,7 +58,7 @@ public:
     }
 
 private:
-    using Task = std::packaged_task<std::optional<Image>()>;
+    using Task = std::packaged_task<std::optional<Texture::Decoded>()>;
 
     void work() {
         for (;;) {
@@ -104,7 +107,7 @@ void Texture::update(Image image) {
 void Texture::updatePart(Image image, int x, int y) { patches_.push_back({std::move(image), x, y}); }
 
 void Texture::loadInBackground() {
-    if (path_.empty() || fresh_ || decoding_.valid() || isOnGpu()) return;
+    if (path_.empty() || fresh_ || decoding_.valid() || isGoingUp()) return;
     decoding_ = decoders().decode(path_);
     loading().emplace_back(this);
 }
@@ -121,13 +124,22 @@ std::vector<WeakRef<Texture>>& Texture::loading() {
 }
 
 Image Texture::takeImage() {
-    if (fresh_) return *std::exchange(fresh_, std::nullopt);
-    if (path_.empty()) return {static_cast<int>(size_.width), static_cast<int>(size_.height)};
-    auto image = decoding_.valid() ? std::exchange(decoding_, {}).get()
-                                   : Image::decode(FileUtils::getInstance()->read(path_).value_or(""));
-    if (image) return *std::move(image);
+    const auto keep = [this](Image image) {
+        opaque_ = image.isOpaque();
+        return image;
+    };
+    if (fresh_) return keep(*std::exchange(fresh_, std::nullopt));
+    if (path_.empty()) return keep({static_cast<int>(size_.width), static_cast<int>(size_.height)});
+    if (decoding_.valid()) {
+        if (auto decoded = std::exchange(decoding_, {}).get()) {
+            opaque_ = decoded->opaque;
+            return std::move(decoded->image);
+        }
+    } else if (auto image = Image::decode(FileUtils::getInstance()->read(path_).value_or(""))) {
+        return keep(*std::move(image));
+    }
     reportMissing("picture", path_);
-    return {1, 1};
+    return keep({1, 1});
 }
 
 }  // namespace engine

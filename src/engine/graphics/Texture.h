@@ -35,8 +35,14 @@ public:
     void loadInBackground();
     /// Whether drawing it now would neither decode its file nor upload it to the GPU.
     bool isReadyToDraw() const { return path_.empty() || fresh_ || isOnGpu(); }
-    /// Until every picture that has begun to load in the background is decoded.
+    /// Waits until every picture that has begun to load in the background is decoded.
     static void waitForBackgroundLoads();
+
+    /// A picture as the threads that decode files hand it over.
+    struct Decoded {
+        Image image;
+        bool opaque = false;
+    };
 
 private:
     friend class Gpu;
@@ -45,10 +51,13 @@ private:
         int x, y;
     };
 
-    /// The pixels to start from, which the texture then forgets.
+    /// The pixels to start from, which the texture then forgets. It notes whether they are opaque.
     Image takeImage();
     bool isDecoded() const;
+    /// Whether all of it is on the GPU, in a context that is still there.
     bool isOnGpu() const;
+    /// Whether some of it is, at least.
+    bool isGoingUp() const;
     /// The textures that load in the background, for the GPU to upload as they come.
     static std::vector<WeakRef<Texture>>& loading();
 
@@ -56,7 +65,7 @@ private:
     Size size_;
     std::optional<Image> fresh_;
     std::vector<Patch> patches_;
-    std::future<std::optional<Image>> decoding_;
+    std::future<std::optional<Decoded>> decoding_;
     bool opaque_ = false;
     std::shared_ptr<struct GpuTexture> uploaded_;
 };

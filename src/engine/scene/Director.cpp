@@ -68,30 +68,15 @@ void Director::advanceFade(float seconds) {
     // threads and uploaded a few a frame while the outgoing one fades out, and the screen stays black until they are
     // there, so that no frame stalls on them.
     const float middle = fadeSeconds_ / 2;
-    const Gpu* gpu = Gpu::findInstance();
-    if (fadeElapsed_ <= middle && gpu && gpu->presentsFrames()) {
-        const bool ready = prepareIncoming();
+    if (fadeElapsed_ <= middle) {
+        const bool ready = Gpu::areReady(Gpu::loadPicturesOf(*running_));
         waiting_ = fadeElapsed_ + seconds >= middle && !ready && (waited_ += seconds) < kLongestWaitInTheDark;
         if (waiting_) {
             fadeElapsed_ = middle;
             return;
         }
-        if (fadeElapsed_ + seconds > middle) preview_.reset();
     }
     if ((fadeElapsed_ += seconds) >= fadeSeconds_) finishReplacement();
-}
-
-bool Director::prepareIncoming() {
-    if (!preview_) preview_ = std::make_unique<Renderer>(designSize_);
-    preview_->reset(designSize_);
-    running_->visit(*preview_, {});
-    bool ready = true;
-    for (const auto& batch : preview_->getDrawList().batches) {
-        if (!batch.texture) continue;
-        batch.texture->loadInBackground();
-        ready &= batch.texture->isReadyToDraw();
-    }
-    return ready;
 }
 
 void Director::finishReplacement() {
@@ -113,7 +98,6 @@ void Director::releaseScenes() {
     EventDispatcher::getInstance()->cancelAllTouches();
     fadeSeconds_ = 0;
     waiting_ = false;
-    preview_.reset();
     dismiss(next_);
     dismiss(outgoing_);
     dismiss(running_);

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/base/Singleton.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -54,8 +51,6 @@ private:
     void beginReplacement();
     void finishReplacement();
     void advanceFade(float seconds);
-    /// Starts loading the pictures that the incoming scene would draw now, and tells whether they are all ready.
-    bool prepareIncoming();
 
     Size designSize_{1334, 750};
     float interval_ = 1.0f / 60;
@@ -72,7 +67,6 @@ private:
     /// Whether the fade waits in the dark, and for how long it has.
     bool waiting_ = false;
     float waited_ = 0;
-    std::unique_ptr<Renderer> preview_;
     RefPtr<Node> curtain_;
 };
 
