@@ -1,9 +1,10 @@
 // Every scene and every popup that the home opens must build within one frame once its pictures are cached, and within
 // 100 ms before. The program fails otherwise.
 //
-// A frame here is the game's work on the main thread: advancing, building the draw list, and decoding and uploading
-// the pictures that it shows for the first time to software OpenGL. It is timed on that thread's processor clock, which
-// other programs on the machine do not lengthen. The first visit is the cold one; the visits after it are warm.
+// A frame here is the game's work on the main thread: advancing, building the draw list, and uploading to software
+// OpenGL the pictures that it shows for the first time, and decoding those that other threads have not decoded ahead.
+// It is timed on that thread's processor clock, which other programs on the machine do not lengthen. The first visit is
+// the cold one; the visits after it are warm.
 
 #include <fmt/core.h>
 

@@ -188,6 +188,96 @@ TEST_F(Graphics, TheCacheLetsOldTexturesGoUnlessTheyAreInUse) {
     EXPECT_FALSE(cache->getTextureForKey("idle"));
 }
 
+/// Over a megabyte, so that it goes up to the GPU in more than one part, with every pixel different from its
+/// neighbours.
+Image stripes(std::uint8_t blue) {
+    Image image(700, 400);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) image.at(x, y) = {std::uint8_t(x), std::uint8_t(y), blue};
+    }
+    return image;
+}
+
+TEST_F(Graphics, APictureLoadedInTheBackgroundGoesUpBeforeItIsDrawnAndLooksTheSame) {
+    auto* gpu = Gpu::getInstance();
+    const Renderer nothing({100, 100});
+    EXPECT_TRUE(Gpu::loadPicturesOf(*scene).empty());
+    gpu->present(nothing.getDrawList(), {100, 100});
+
+    const Image picture = stripes(7);
+    ASSERT_TRUE(picture.save(folder + "/stripes.png"));
+    auto* sprite = add<Sprite>("stripes.png");
+    sprite->setAnchorPoint({0, 0});
+    sprite->setVisible(false);
+    sprite->setOpacity(0);
+    const auto pictures = Gpu::loadPicturesOf(*sprite);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].get(), sprite->getTexture());
+    Texture::waitForBackgroundLoads();
+    EXPECT_FALSE(Gpu::areReady(pictures));
+
+    // Frames that do not show the picture upload it.
+    for (int frames = 0; !Gpu::areReady(pictures) && frames < 50; ++frames) {
+        gpu->present(nothing.getDrawList(), {100, 100});
+    }
+    EXPECT_TRUE(Gpu::areReady(pictures));
+
+    sprite->setVisible(true);
+    sprite->setOpacity(255);
+    renderer.reset({700, 400});
+    scene->visit(renderer, {});
+    const Image shown = gpu->capture(renderer.getDrawList());
+    int wrong = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) wrong += shown.at(x, y) != picture.at(x, y);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Graphics, AFadeStaysDarkUntilTheIncomingPicturesAreUpButNotForever) {
+    auto* director = Director::getInstance();
+    auto* gpu = Gpu::getInstance();
+    const Renderer nothing({100, 100});
+    gpu->present(nothing.getDrawList(), {100, 100});
+    const auto shownTextures = [&] {
+        renderer.reset({100, 100});
+        director->draw(renderer);
+        std::vector<Texture*> textures;
+        for (const auto& batch : renderer.getDrawList().batches) textures.push_back(batch.texture);
+        return textures;
+    };
+    const auto sceneOf = [&](const std::string& file) {
+        Scene* next = create<Scene>();
+        next->addChild(create<Sprite>(file));
+        return next;
+    };
+    ASSERT_TRUE(stripes(1).save(folder + "/first.png"));
+    ASSERT_TRUE(stripes(2).save(folder + "/second.png"));
+
+    // Decoded by the middle of the fade, but not yet uploaded, since no frame was presented.
+    Scene* first = sceneOf("first.png");
+    director->replaceScene(first, 1);
+    frame(0.25f);
+    Texture::waitForBackgroundLoads();
+    frame(0.25f);
+    EXPECT_EQ(shownTextures(), std::vector<Texture*>{nullptr});
+    Texture* picture = TextureCache::getInstance()->getTextureForKey("first.png");
+    for (int frames = 0; !picture->isReadyToDraw() && frames < 50; ++frames)
+        gpu->present(nothing.getDrawList(), {100, 100});
+    frame();
+    EXPECT_EQ(shownTextures(), (std::vector<Texture*>{picture, nullptr}));
+
+    // Where no frame is presented, nothing uploads ahead, and the fade goes on after a while in the dark.
+    run(1);
+    director->replaceScene(sceneOf("second.png"), 1);
+    float seconds = 0;
+    for (; director->isInTransition() && seconds < 10; seconds += Director::kLongestFrame)
+        frame(Director::kLongestFrame);
+    EXPECT_GE(seconds, Director::kLongestWaitInTheDark);
+    EXPECT_LE(seconds, 1 + Director::kLongestWaitInTheDark);
+    EXPECT_TRUE(missing.empty());
+}
+
 TEST_F(Graphics, BrokenPicturesGiveNull) {
     for (const std::string bytes : {"", "plain text", "\x89PNG\r\n", "\xff\xd8\xff\xe0"}) {
         FileUtils::write(folder + "/bad.png", bytes);

@@ -4,10 +4,12 @@
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 
 #include "engine/graphics/GlWindow.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -26,13 +28,30 @@ struct GpuTexture {
         if (!context.expired()) glDeleteTextures(1, &name);
     }
 
+    /// Stores the next rows of `unstored`, about a quarter of a megabyte of them, or all that are left. The texture
+    /// must be bound.
+    void storeSomeRows() {
+        constexpr int kBytes = 1 << 18;
+        const int width = unstored.width;
+        const int rows = std::min(unstored.height - storedRows, std::max(1, kBytes / (width * 4)));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, storedRows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &unstored.at(0, storedRows));
+        if ((storedRows += rows) == unstored.height) unstored = {};
+    }
+    bool isComplete() const { return unstored.pixels.empty(); }
+
     std::weak_ptr<void> context;
     GLuint name = 0;
+    /// Pixels whose rows from `storedRows` down are not stored yet: a picture that goes up over several frames.
+    Image unstored;
+    int storedRows = 0;
 };
 
 namespace {
 
 constexpr size_t kQuadsPerCall = 4096;
+/// Once uploads have taken this long, the rest wait for the next frame.
+constexpr std::chrono::milliseconds kUploadsPerFrame{4};
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 constexpr const char* kVertexShader = R"(
@@ -136,6 +155,8 @@ Gpu::~Gpu() {
 }
 
 void Gpu::present(const DrawList& list, Size windowPixels) {
+    presents_ = true;
+    uploadAhead();
     clear(1);
     draw(list, letterBox(list.size, windowPixels));
 }
@@ -189,6 +210,59 @@ void Gpu::drawQuads(size_t first, size_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
+void Gpu::uploadAhead() {
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&] { return std::chrono::steady_clock::now() - start; };
+    const auto hasTime = [&] { return spent() < kUploadsPerFrame; };
+    auto& loading = Texture::loading();
+    for (auto next = loading.begin(); next != loading.end() && hasTime();) {
+        Texture* texture = next->get();
+        if (texture && texture->decoding_.valid()) {
+            // Making room for a large picture takes a while of its own.
+            if (!texture->isDecoded() || spent() > kUploadsPerFrame / 2) {
+                ++next;
+                continue;
+            }
+            texture->uploaded_ = std::make_shared<GpuTexture>(life_);
+            Image image = texture->takeImage();
+            storePixels(image.width, image.height, nullptr);
+            texture->uploaded_->unstored = std::move(image);
+        }
+        if (texture && texture->uploaded_ && !texture->uploaded_->isComplete()) {
+            GpuTexture& stored = *texture->uploaded_;
+            glBindTexture(GL_TEXTURE_2D, stored.name);
+            while (!stored.isComplete() && hasTime()) stored.storeSomeRows();
+            if (!stored.isComplete()) break;
+        }
+        next = loading.erase(next);
+    }
+}
+
+std::vector<RefPtr<Texture>> Gpu::loadPicturesOf(Node& node) {
+    const Gpu* gpu = findInstance();
+    if (!gpu || !gpu->presents_) return {};
+    const Size screen = Director::getInstance()->getWinSize();
+    Renderer preview(screen);
+    const Node* parent = node.getParent();
+    const Affine above = parent ? parent->getNodeToWorldTransform() : Affine();
+    node.drawTree(preview, {above * node.getNodeToParentTransform(), kWhite});
+    std::vector<RefPtr<Texture>> pictures;
+    for (const auto& batch : preview.getDrawList().batches) {
+        if (!batch.texture || (!pictures.empty() && pictures.back() == batch.texture)) continue;
+        batch.texture->loadInBackground();
+        pictures.push_back(batch.texture);
+    }
+    return pictures;
+}
+
+bool Gpu::areReady(const std::vector<RefPtr<Texture>>& pictures) {
+    return std::all_of(pictures.begin(), pictures.end(), [](const auto& picture) { return picture->isReadyToDraw(); });
+}
+
+bool Texture::isOnGpu() const { return isGoingUp() && uploaded_->isComplete(); }
+
+bool Texture::isGoingUp() const { return uploaded_ && !uploaded_->context.expired(); }
+
 void Gpu::bind(Texture& texture) {
     const bool isNew = !texture.uploaded_ || texture.uploaded_->context.expired();
     if (isNew) texture.uploaded_ = std::make_shared<GpuTexture>(life_);
@@ -196,8 +270,9 @@ void Gpu::bind(Texture& texture) {
     if (isNew || texture.fresh_) {
         const Image image = texture.takeImage();
         storePixels(image.width, image.height, image.pixels.data());
-        texture.opaque_ = image.isOpaque();
+        texture.uploaded_->unstored = {};
     }
+    while (!texture.uploaded_->isComplete()) texture.uploaded_->storeSomeRows();
     for (const auto& [image, x, y] : std::exchange(texture.patches_, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,8 @@
 
 namespace engine {
 
-/// A picture to draw with. Its pixels are not decoded or given to the GPU until it is first drawn.
+/// A picture to draw with. Its pixels are not decoded or given to the GPU until it is first drawn, or until it is
+/// asked to load in the background ahead of that.
 class Texture : public Ref {
 public:
     explicit Texture(Image image);
@@ -27,6 +30,20 @@ public:
     /// Replaces the pixels that lie `x` from the left and `y` from the top.
     void updatePart(Image image, int x, int y);
 
+    /// Starts decoding the file on another thread, unless its pixels are in hand already or on the GPU. A picture that
+    /// is drawn before that ends waits for the rest of it.
+    void loadInBackground();
+    /// Whether drawing it now would neither decode its file nor upload it to the GPU.
+    bool isReadyToDraw() const { return path_.empty() || fresh_ || isOnGpu(); }
+    /// Waits until every picture that has begun to load in the background is decoded.
+    static void waitForBackgroundLoads();
+
+    /// A picture as the threads that decode files hand it over.
+    struct Decoded {
+        Image image;
+        bool opaque = false;
+    };
+
 private:
     friend class Gpu;
     struct Patch {
@@ -34,13 +51,21 @@ private:
         int x, y;
     };
 
-    /// The pixels to start from, which the texture then forgets.
+    /// The pixels to start from, which the texture then forgets. It notes whether they are opaque.
     Image takeImage();
+    bool isDecoded() const;
+    /// Whether all of it is on the GPU, in a context that is still there.
+    bool isOnGpu() const;
+    /// Whether some of it is, at least.
+    bool isGoingUp() const;
+    /// The textures that load in the background, for the GPU to upload as they come.
+    static std::vector<WeakRef<Texture>>& loading();
 
     std::string path_;
     Size size_;
     std::optional<Image> fresh_;
     std::vector<Patch> patches_;
+    std::future<std::optional<Decoded>> decoding_;
     bool opaque_ = false;
     std::shared_ptr<struct GpuTexture> uploaded_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/ColorLayer.h"
+#include "engine/graphics/Gpu.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scheduler.h"
 
@@ -36,7 +37,7 @@ void Director::update(float seconds) {
     // A scene asked for by a touch enters before the answer to its first request can arrive.
     if (next_) beginReplacement();
     Scheduler::getInstance()->update(seconds);
-    if (fadeSeconds_ > 0 && (fadeElapsed_ += seconds) >= fadeSeconds_) finishReplacement();
+    if (fadeSeconds_ > 0) advanceFade(seconds);
     if (next_) beginReplacement();
     endFrameHolds();
 }
@@ -53,11 +54,29 @@ void Director::beginReplacement() {
         outgoing_ = std::move(running_);
     }
     running_ = std::move(next_);
+    waiting_ = false;
+    waited_ = 0;
     fadeSeconds_ = nextFadeSeconds_;
     fadeElapsed_ = std::min(progress, 1 - progress) * fadeSeconds_;
 
     running_->onEnter();
     if (fadeSeconds_ <= 0) finishReplacement();
+}
+
+void Director::advanceFade(float seconds) {
+    // The incoming scene first shows at the middle, where the screen is black. Its pictures are decoded on other
+    // threads and uploaded a few a frame while the outgoing one fades out, and the screen stays black until they are
+    // there, so that no frame stalls on them.
+    const float middle = fadeSeconds_ / 2;
+    if (fadeElapsed_ <= middle) {
+        const bool ready = Gpu::areReady(Gpu::loadPicturesOf(*running_));
+        waiting_ = fadeElapsed_ + seconds >= middle && !ready && (waited_ += seconds) < kLongestWaitInTheDark;
+        if (waiting_) {
+            fadeElapsed_ = middle;
+            return;
+        }
+    }
+    if ((fadeElapsed_ += seconds) >= fadeSeconds_) finishReplacement();
 }
 
 void Director::finishReplacement() {
@@ -68,7 +87,7 @@ void Director::finishReplacement() {
 
 void Director::draw(Renderer& renderer) {
     const float progress = fadeSeconds_ > 0 ? fadeElapsed_ / fadeSeconds_ : 1;
-    if (Scene* scene = progress < 0.5f ? outgoing_ : running_) scene->visit(renderer, {});
+    if (Scene* scene = waiting_ ? nullptr : progress < 0.5f ? outgoing_ : running_) scene->visit(renderer, {});
     if (progress >= 1) return;
     if (!curtain_) curtain_ = makeRef<ColorLayer>(kBlack);
     curtain_->setOpacity(static_cast<int>(255 * (1 - std::abs(2 * progress - 1))));
@@ -78,6 +97,7 @@ void Director::draw(Renderer& renderer) {
 void Director::releaseScenes() {
     EventDispatcher::getInstance()->cancelAllTouches();
     fadeSeconds_ = 0;
+    waiting_ = false;
     dismiss(next_);
     dismiss(outgoing_);
     dismiss(running_);

@@ -10,6 +10,9 @@ class Director : public Singleton<Director> {
 public:
     /// A longer frame counts as this long, so that a stall does not fire a burst of timers.
     static constexpr float kLongestFrame = 0.25f;
+    /// Where frames are presented, a fade stays dark at its middle until the pictures of the incoming scene are
+    /// decoded and uploaded, but no longer than this.
+    static constexpr float kLongestWaitInTheDark = 2;
 
     ~Director();
 
@@ -47,6 +50,7 @@ public:
 private:
     void beginReplacement();
     void finishReplacement();
+    void advanceFade(float seconds);
 
     Size designSize_{1334, 750};
     float interval_ = 1.0f / 60;
@@ -60,6 +64,9 @@ private:
     float nextFadeSeconds_ = 0;
     float fadeSeconds_ = 0;
     float fadeElapsed_ = 0;
+    /// Whether the fade waits in the dark, and for how long it has.
+    bool waiting_ = false;
+    float waited_ = 0;
     RefPtr<Node> curtain_;
 };
 

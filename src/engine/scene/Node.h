@@ -158,6 +158,7 @@ protected:
 
 private:
     friend class Scheduler;
+    friend class Gpu;
 
     void adopt(Children& list, Node* child, int z);
     Children& listHolding(const Node* child);

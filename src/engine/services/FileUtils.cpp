@@ -70,7 +70,11 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
 bool FileUtils::isFileExist(std::string_view name) const { return !fullPathForFilename(name).empty(); }
 
 std::optional<std::string> FileUtils::read(std::string_view name) const {
-    std::ifstream file(fullPathForFilename(name), std::ios::binary | std::ios::ate);
+    return readFullPath(fullPathForFilename(name));
+}
+
+std::optional<std::string> FileUtils::readFullPath(const std::string& fullPath) {
+    std::ifstream file(fullPath, std::ios::binary | std::ios::ate);
     const std::streamoff size = file.tellg();
     if (size < 0) {
         return std::nullopt;

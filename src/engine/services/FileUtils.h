@@ -31,6 +31,8 @@ public:
     bool isFileExist(std::string_view name) const;
     /// The bytes of the file of that name or full path; nothing when it is missing or unreadable.
     std::optional<std::string> read(std::string_view name) const;
+    /// The same by full path alone, which touches nothing else and so may be called from any thread.
+    static std::optional<std::string> readFullPath(const std::string& fullPath);
 
     /// Replaces a file, creating its folders. Only the owner may read it, and nobody ever sees it half written.
     static bool write(const std::string& fullPath, std::string_view bytes);

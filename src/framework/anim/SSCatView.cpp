@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "data/player/TEquip.h"
 #include "engine/base/Random.h"
+#include "engine/graphics/Gpu.h"
 #include "engine/scene/Actions.h"
 
 namespace Scenes {
@@ -47,6 +48,7 @@ constexpr float kWindowMargin = 100;
 constexpr int kOpaque = 255;
 constexpr int kFadeStep = 30;
 constexpr float kFadeInterval = 0.05f;
+constexpr float kLongestWaitForPictures = 1;
 constexpr Color kGray{123, 123, 123};
 
 constexpr float kLongPressSeconds = 10;
@@ -108,12 +110,22 @@ void SSCatView::fadeIn() {
     alpha_ = 0;
     player->setOpacity(alpha_);
     player->setVisible(false);
-    player->schedule("FadeIn", kFadeInterval, whileAlive([this, player] {
-                         alpha_ = std::min(alpha_ + kFadeStep, kOpaque);
-                         if (alpha_ > kFadeStep) player->setVisible(true);
-                         if (alpha_ == kOpaque) player->unschedule("FadeIn");
-                         player->setOpacity(alpha_);
-                     }));
+    // Where frames are presented, the cat stays hidden until its pictures have been decoded and uploaded in the
+    // background, so that it does not stall the frame in which it first shows.
+    player->schedule(
+        "FadeIn", kFadeInterval,
+        whileAlive([this, player, pictures = std::optional<std::vector<RefPtr<Texture>>>(), waited = 0.f]() mutable {
+            if (alpha_ == 0) {
+                if (!pictures) pictures = Gpu::loadPicturesOf(*player);
+                if (!Gpu::areReady(*pictures) && (waited += kFadeInterval) < kLongestWaitForPictures) {
+                    return;
+                }
+            }
+            alpha_ = std::min(alpha_ + kFadeStep, kOpaque);
+            if (alpha_ > kFadeStep) player->setVisible(true);
+            if (alpha_ == kOpaque) player->unschedule("FadeIn");
+            player->setOpacity(alpha_);
+        }));
 }
 
 void SSCatView::releaseCat() {
