@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "desktop/InputTranslator.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
 #include "engine/base/Random.h"
@@ -28,6 +29,8 @@ constexpr int kMostMovesAtACheckpoint = 400;
 constexpr int kLongestHammering = 120;
 /// How far beyond a cursor's tip the finger lands.
 constexpr float kBeyondTip = 8;
+/// A pinch that takes the garden back from its closest zoom to its whole.
+constexpr float kZoomOut = 1.0f / 3;
 
 /// A finger's place, and the path of what lies there.
 struct Move {
@@ -148,8 +151,14 @@ private:
         return false;
     }
 
-    /// What a detour has opened has no cursor.
+    /// What a detour has opened has no cursor. Or the cursor lies beyond the edge of a garden zoomed in, and spreading
+    /// two fingers the other way brings it back.
     void findWayBack() {
+        if (!findShown("imgPointer").empty() && !pointedMove()) {
+            diary_ << fmt::format("{:2} zooms out\n", checkpoint_);
+            desktop::pinch(kMiddle, kZoomOut);
+            return;
+        }
         const auto moves = possibleMoves();
         if (!moves.empty()) make(Random::pick(moves), "gropes for");
     }
