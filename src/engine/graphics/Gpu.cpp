@@ -228,7 +228,8 @@ void Gpu::uploadAhead() {
             storePixels(image.width, image.height, nullptr);
             texture->uploaded_->unstored = std::move(image);
         }
-        if (texture && texture->uploaded_ && !texture->uploaded_->isComplete()) {
+        // What went up to a context that is gone is not stored on; a draw starts it again.
+        if (texture && texture->isGoingUp() && !texture->uploaded_->isComplete()) {
             GpuTexture& stored = *texture->uploaded_;
             glBindTexture(GL_TEXTURE_2D, stored.name);
             while (!stored.isComplete() && hasTime()) stored.storeSomeRows();
