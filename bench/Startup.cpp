@@ -3,11 +3,12 @@
 //
 // It starts itself a few times, each as the desktop program starts: a new player's first launch against the local
 // server, drawn by software OpenGL. A start is timed once, so the median of the starts is the figure. The target holds
-// for the processor time of all the process's threads, which other programs on the machine do not lengthen; the wall
-// time is printed beside it.
+// for the lesser of the wall time and the processor time of all the process's threads: other programs on the machine
+// lengthen the first, and idle cores the second, since the rasteriser starts a thread for each of them.
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
     measure::Targets targets;
     if (walls.size() < kStarts) targets.fail("a start showed no splash");
     fmt::print("process start to the first splash frame: {:.0f} ms of wall time (median)\n", measure::median(walls));
-    targets.below("start to the first splash frame (processor)", measure::median(processors), kMostMs, "ms");
+    fmt::print("process start to the first splash frame: {:.0f} ms of processor time (median)\n",
+               measure::median(processors));
+    targets.below("start to the first splash frame (the lesser)",
+                  std::min(measure::median(walls), measure::median(processors)), kMostMs, "ms");
     return targets.exitCode();
 }
