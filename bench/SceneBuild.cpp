@@ -109,9 +109,11 @@ int main() {
     for (const auto& [scene, name] : kScenes) record(times[fmt::format("scene {}", name)].back, name, openScene(scene));
     for (const auto& [name, opener] : kPopups) {
         Times& popups = times[fmt::format("popup {}", name)];
+        // A lambda may not capture a structured binding in every compiler this builds with.
+        const auto* tapped = &opener;
         for (int visit = 0; visit <= kWarmVisits; ++visit) {
             const bool opened = record(visit == 0 ? popups.cold : popups.warm, name, [&] {
-                game.tap(opener);
+                game.tap(*tapped);
                 game.wait(0.4f);
             });
             if (!opened) break;
