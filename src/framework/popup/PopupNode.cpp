@@ -99,6 +99,7 @@ void PopupView::showPopup() {
 bool PopupView::closePopup() {
     if (!canClose()) return false;
     animating_ = true;
+    closing_ = true;
     setContentsAvailable(false);
     if (Node* cat = part("catNode")) cat->stopAllActions();
     playThen(part("nodePopup"), csbName_, "close", [this] { closedCallback(); });
@@ -107,7 +108,7 @@ bool PopupView::closePopup() {
 
 void PopupView::closePopupByBackKey() {
     const auto* close = dynamic_cast<Button*>(part("btnClose"));
-    if (!close) return;
+    if (!close || closing_ || !owner()->isVisible()) return;
     if (close->isEnabled() && close->isVisible()) {
         btnCloseCallback();
     } else {
