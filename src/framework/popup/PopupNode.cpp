@@ -66,6 +66,7 @@ void PopupView::addContentBase(Node* content, bool showClose, const std::string&
     if (content) content->setPosition(-content->getContentSize().center());
     part("nodeContents")->addChild(content);
     write(part("txtTitle"), title);
+    if (auto* text = dynamic_cast<TextWidget*>(part("txtTitle")); text && !title.empty()) text->setTextColor(kWhite);
     if (title.empty()) part("nodeTitle")->setVisible(false);
     if (!showClose) part("btnClose")->setVisible(false);
     showPopup();
