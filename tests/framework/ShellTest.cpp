@@ -318,6 +318,19 @@ TEST_F(Shell, NameTagsStyleTextsAndButtons) {
     EXPECT_EQ(button->getTitleLabel()->getTextColor(), Colors::kWarning);
     EXPECT_EQ(button->getDisabledColor(), Colors::kDisabled);
 
+    // A disabled button greys its pictures and labels with its face, and an enabled one gives them back white.
+    auto* holder = create<Node>();
+    holder->addChild(button);
+    auto* icon = create<ImageView>();
+    auto* label = create<BitmapText>();
+    button->addChild(icon);
+    button->addChild(label);
+    UtilScene::setEnebleButton(holder, "btnOk", false, true);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(std::pair(icon->getColor(), label->getColor()), std::pair(Colors::kDisabled, Colors::kDisabled));
+    UtilScene::setEnebleButton(holder, "btnOk", true, true);
+    EXPECT_EQ(std::pair(icon->getColor(), label->getColor()), std::pair(kWhite, kWhite));
+
     auto* web = create<WebView>();
     web->setContentSize({200, 100});
     web->loadHTMLString("<p style='color: #102030'>あ</p>");
