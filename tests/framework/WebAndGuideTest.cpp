@@ -61,6 +61,7 @@ TEST_F(AtHome, AMaintenanceAnswerRaisesAPageThatOnlyOkLeaves) {
     game.back();
     game.wait(1.5f);
     game.expect("nodeWeb");
+    game.shot("maintenance");
     game.tap("=OK");
     game.untilScene(SceneId::TITLE);
 }
