@@ -36,6 +36,7 @@ void AppDelegate::prepare() {
     wireNetwork();
     wirePlatform();
 
+    startPurchaseHandler();
     FoxPlugin::sendConversion("mewlark://");
     Director::getInstance()->setDesignResolutionSize(kDesignSize);
     Director::getInstance()->setAnimationInterval(1.0f / 60);

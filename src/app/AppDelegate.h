@@ -14,4 +14,6 @@ public:
 
     /// Everything of the launch but its first scene, for hosts that choose their own.
     static void prepare();
+    /// The purchase bridge sets up its own road to the store, so the launch has nothing to start for it.
+    static void startPurchaseHandler() {}
 };

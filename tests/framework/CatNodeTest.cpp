@@ -180,6 +180,18 @@ TEST_F(CatNode, AFedCatKeepsBusyWithMoreMotionsTheMoreItLikedTheFood) {
     }
 }
 
+TEST(CatFoodMotions, ComeInTheirOrderForEachLiking) {
+    const std::pair<int, std::vector<int>> cases[] = {
+        {0, {}}, {1, {1, 15}}, {2, {1, 14, 15, 3}}, {3, {1, 14, 15, 3, 4}}, {5, {1, 14, 15, 3, 4}}, {6, {}}};
+    for (const auto& [liking, expected] : cases) {
+        std::vector<int> motions;
+        for (const AnimType motion : SSCatView::getFoodMotions(static_cast<SSCatView::FoodMotionType>(liking))) {
+            motions.push_back(static_cast<int>(motion));
+        }
+        EXPECT_EQ(motions, expected) << liking;
+    }
+}
+
 TEST_F(CatNode, ASecondBalloonReplacesTheFirstAndGetsItsOwnFiveSeconds) {
     SSCatNode* cat = showCat();
     cat->setScale(2);

@@ -82,6 +82,12 @@ TEST_F(Controls, TheDrumRollReportsTheRowInItsMiddle) {
         roll->closeDrumroll();  // Lost in the fade-in.
         game.drag(drive::kMiddle, drive::kMiddle + Vec2{0, each.drag});
         game.wait(1);
+        if (each.rows == 30 && each.drag == 0) {
+            const auto& items = find<ListView>(roll, "listView")->getItems();
+            const Node* row = items.at(0);
+            EXPECT_EQ(row->getChildren().at(0)->getPosition(), row->getContentSize().center());
+            game.shot("drumroll");
+        }
         game.tap("btnOk");
         EXPECT_EQ(takeHeard(), each.picked) << each.rows << " rows, dragged by " << each.drag;
         game.tap(Vec2{100, 100});

@@ -63,6 +63,9 @@ TEST_F(FigureTest, ACutinShowsItsCastAndEndsOnceAfterItHasOpened) {
         game.shot(fmt::format("cutin-{}-{}", static_cast<int>(each.type), each.cat));
         EXPECT_EQ(ends, 0);
         game.tap("CutinLayer/btnNext");
+        game.wait(1);
+        game.expect("CutinLayer");
+        game.tap(Vec2{667, 400});
         game.expectNo("CutinLayer");
         EXPECT_EQ(ends, 1);
     }

@@ -95,6 +95,40 @@ TEST_F(Shell, OneButtonActsAtATimeAndPausesAfterItsTap) {
     EXPECT_EQ(heard, "abab");
 }
 
+TEST_F(Shell, AButtonTakingTheLockFromTheBackKeyKeepsItsOwnTag) {
+    const Vec2 a{300, 300}, b{600, 300};
+    addButton("a", a)->setTag(7);
+    addButton("b", b);
+    UtilScene::getRunningScene()->backKeyCallback = [this] { heard += "back"; };
+
+    // The scene holds the lock with no tag of its own, and a finger takes it over.
+    fingers->key(Key::Back, KeyPhase::Pressed);
+    fingers->touchBegan(0, a);
+    fingers->key(Key::Back, KeyPhase::Released);
+    fingers->touchEnded(0, a);
+    EXPECT_EQ(heard, "a");
+    EXPECT_EQ(find(&game.scene(), "a")->getTag(), 7);
+    EXPECT_EQ(game.scene().getTag(), Node::kNoTag);
+    game.wait(0.3f);
+
+    // So the lock is whole again: of two fingers only the first acts.
+    fingers->touchBegan(0, a);
+    fingers->touchBegan(1, b);
+    fingers->touchEnded(0, a);
+    fingers->touchEnded(1, b);
+    EXPECT_EQ(heard, "aa");
+    game.back();
+    EXPECT_EQ(heard, "aaback");
+
+    // Nor does a holder whose own tag is "no tag" leave the lock looking free.
+    find(&game.scene(), "b")->setTag(Node::kNoTag);
+    fingers->touchBegan(0, b);
+    fingers->touchBegan(1, a);
+    fingers->touchEnded(1, a);
+    fingers->touchEnded(0, b);
+    EXPECT_EQ(heard, "aabackb");
+}
+
 TEST_F(Shell, WithoutTheReleaseTagTestAReleaseActsAlthoughItsPressWasIgnored) {
     const Vec2 a{300, 300}, b{600, 300};
     addButton("a", a);
@@ -122,6 +156,14 @@ TEST_F(Shell, BackKeyPausesAfterAPressAndWaitsForBlockingAnimations) {
     game.scene().removeChildByName("CutinLayer");
     game.back();
     EXPECT_EQ(heard, "backback");
+
+    // Nor does any screen act on it while a request is under way.
+    UtilScene::dispLoading(true);
+    game.back();
+    UtilScene::dispLoading(false);
+    EXPECT_EQ(heard, "backback");
+    game.back();
+    EXPECT_EQ(heard, "backbackback");
 }
 
 TEST_F(Shell, TapsLeaveTwoTracesAtMostAndNoneWhileTheEffectIsOff) {
@@ -173,6 +215,30 @@ TEST_F(Shell, BackKeyClosesTheTopPopupButNotDuringARequestOrTheTutorial) {
     EXPECT_FALSE(Director::getInstance()->hasEnded());
     game.tap("=はい");
     EXPECT_TRUE(Director::getInstance()->hasEnded());
+}
+
+TEST_F(Shell, APopupThatHasBegunToCloseLeavesTheBackKeyToTheOneBelow) {
+    const WeakRef<PopupNode> lower = notice("した", [&] { heard += "lower "; });
+    auto* upper = PopupNode::createNode();
+    upper->addTextContent("", PopupType::Middle, true, "", "うえ");
+    upper->btnCloseCallback = [&] { heard += "upper ", upper->closePopup(); };
+    addToScene(upper);
+    game.wait(0.5f);
+    const auto back = [this] {
+        fingers->key(Key::Back, KeyPhase::Pressed);
+        fingers->key(Key::Back, KeyPhase::Released);
+    };
+
+    back();
+    game.wait(0.05f);
+    EXPECT_TRUE(upper->getView()->isClosing());
+    EXPECT_EQ(UtilScene::getTopPopupNode(), lower.get());
+    EXPECT_TRUE(UtilScene::isPopupNode());
+    game.wait(0.2f);
+    back();
+    game.wait(1.5f);
+    EXPECT_EQ(heard, "upper lower ");
+    EXPECT_FALSE(UtilScene::isPopupNode());
 }
 
 TEST_F(Shell, PopupTakesNoTapWhileItMovesAndItsHostLeavesWithIt) {
@@ -251,6 +317,19 @@ TEST_F(Shell, NameTagsStyleTextsAndButtons) {
     button->setTitleText("あとから");
     EXPECT_EQ(button->getTitleLabel()->getTextColor(), Colors::kWarning);
     EXPECT_EQ(button->getDisabledColor(), Colors::kDisabled);
+
+    // A disabled button greys its pictures and labels with its face, and an enabled one gives them back white.
+    auto* holder = create<Node>();
+    holder->addChild(button);
+    auto* icon = create<ImageView>();
+    auto* label = create<BitmapText>();
+    button->addChild(icon);
+    button->addChild(label);
+    UtilScene::setEnebleButton(holder, "btnOk", false, true);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(std::pair(icon->getColor(), label->getColor()), std::pair(Colors::kDisabled, Colors::kDisabled));
+    UtilScene::setEnebleButton(holder, "btnOk", true, true);
+    EXPECT_EQ(std::pair(icon->getColor(), label->getColor()), std::pair(kWhite, kWhite));
 
     auto* web = create<WebView>();
     web->setContentSize({200, 100});

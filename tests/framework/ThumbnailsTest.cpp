@@ -226,6 +226,8 @@ TEST_F(Thumbnails, DetailsAreThoseOfTheOwnedPieceOrElseOfTheMaster) {
     show<PopupItemInfoNode>()->loadUserItem("素材詳細", kCarrot);
     game.expect("lblHaveNum", "所持数 5 / 999");
     game.expect("lblGetItem", "裏庭 で収穫");
+    game.wait(0.5f);
+    game.shot("item-info");
     show<PopupItemInfoNode>()->loadUserItem("素材詳細", kEgg);
     game.expect("lblHaveNum", "未入手");
     game.expect("lblGetItem", "オツカイ で入手");

@@ -41,7 +41,12 @@ TEST_F(AtHome, AWebPopupShowsItsTitleAndDropsItsPageBeforeItCloses) {
     game.expectNo("lblMessage");
     game.wait(0.1f);
 
-    ASSERT_TRUE(probe(layer, url));
+    const Node* page = probe(layer, url);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->getContentSize(), (Size{1334 * 0.95f, 750 * 0.75f}));
+    EXPECT_NEAR(page->getWorldBox().center().x, 667, 1);
+    game.wait(1);
+    game.shot("web-popup");
     layer->getPopup()->closePopupByBackKey();
     EXPECT_FALSE(probe(layer, url));
     game.wait(0.5f);
@@ -56,6 +61,7 @@ TEST_F(AtHome, AMaintenanceAnswerRaisesAPageThatOnlyOkLeaves) {
     game.back();
     game.wait(1.5f);
     game.expect("nodeWeb");
+    game.shot("maintenance");
     game.tap("=OK");
     game.untilScene(SceneId::TITLE);
 }

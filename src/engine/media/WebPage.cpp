@@ -92,6 +92,7 @@ public:
     Node* layOut(Size window, Callback<void(const std::string&)> onLink) {
         window_ = window;
         onLink_ = std::move(onLink);
+        document_->media_changed();  // Rules for the page's width hold from now on.
         document_->render(static_cast<int>(window.width));
         const html::position all(0, 0, std::max(document_->width(), static_cast<int>(window.width)),
                                  std::max(document_->height(), static_cast<int>(window.height)));
@@ -235,7 +236,11 @@ private:
     int pt_to_px(int points) const override { return points * 4 / 3; }
     int get_default_font_size() const override { return kDefaultFontSize; }
     const char* get_default_font_name() const override { return "sans-serif"; }
-    void get_media_features(html::media_features& media) const override { media.type = html::media_type_screen; }
+    void get_media_features(html::media_features& media) const override {
+        media.type = html::media_type_screen;
+        media.width = media.device_width = static_cast<int>(window_.width);
+        media.height = media.device_height = static_cast<int>(window_.height);
+    }
     void get_language(std::string& language, std::string&) const override { language = "ja"; }
 
     void delete_font(html::uint_ptr) override {}

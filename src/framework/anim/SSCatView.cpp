@@ -35,9 +35,13 @@ constexpr Overlay kOverlays[] = {{EquipType::Hand, "eq_hand", ""},
                                  {EquipType::Head, "eq_head", ""}};
 constexpr auto kBlankImage = "Img/Common/default.png";
 
-/// Each liking for the food takes a longer stretch of this list.
-constexpr AnimType kFoodMotions[] = {AnimType::Walk, AnimType::Yawn, AnimType::Stretch, AnimType::OwnA, AnimType::OwnB};
-constexpr std::size_t kFoodMotionCounts[] = {0, 2, 4, 5, 5, 5};
+/// The motions of a fed cat, by how much it liked the food: the more, the more motions.
+constexpr AnimType kIndifferentMotions[] = {AnimType::Walk, AnimType::Yawn};
+constexpr AnimType kContentMotions[] = {AnimType::Walk, AnimType::Stretch, AnimType::Yawn, AnimType::OwnA};
+constexpr AnimType kPleasedMotions[] = {AnimType::Walk, AnimType::Stretch, AnimType::Yawn, AnimType::OwnA,
+                                        AnimType::OwnB};
+constexpr std::span<const AnimType> kFoodMotions[] = {
+    {}, kIndifferentMotions, kContentMotions, kPleasedMotions, kPleasedMotions, kPleasedMotions};
 constexpr float kRestSeconds = 3;
 constexpr float kMotionDelay = 0.1f;
 
@@ -175,9 +179,13 @@ void SSCatView::playAnim(AnimType type, bool loop) {
     });
 }
 
-void SSCatView::playFoodMotion(FoodMotionType type) {
+std::span<const SSCatView::AnimType> SSCatView::getFoodMotions(FoodMotionType type) {
     const auto liking = static_cast<std::size_t>(type);
-    foodMotions_ = std::span(kFoodMotions).first(liking < std::size(kFoodMotionCounts) ? kFoodMotionCounts[liking] : 0);
+    return liking < std::size(kFoodMotions) ? kFoodMotions[liking] : std::span<const AnimType>();
+}
+
+void SSCatView::playFoodMotion(FoodMotionType type) {
+    foodMotions_ = getFoodMotions(type);
     restartFoodMotion(static_cast<float>(Random::between(2, 6)));
 }
 

@@ -49,6 +49,8 @@ public:
 
     void playAnim(AnimType type, bool loop);
     void playFoodMotion(FoodMotionType type);
+    /// The motions that a fed cat picks from at random, in their order.
+    static std::span<const AnimType> getFoodMotions(FoodMotionType type);
     void changeMotionWait() { playAnim(AnimType::Wait, true); }
     void flipCat();
     void setGrayout(bool gray);

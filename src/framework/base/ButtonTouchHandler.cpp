@@ -39,20 +39,30 @@ void ButtonTouchHandler::bounce(Node* node) {
 
 bool ButtonTouchHandler::isBlocked(const Node& holder) {
     auto* util = UtilScene::getInstance();
-    return holder.isScheduled(kPauseKey) ||
-           (holder.getTag() != kLockTag && util->getBtnTag() != Node::kNoTag && util->isBtnTag());
+    return holder.isScheduled(kPauseKey) || (holder.getTag() != kLockTag && util->isBtnHeld() && util->isBtnTag());
 }
 
 void ButtonTouchHandler::takeLock(Node& holder) {
     if (holder.getTag() == kLockTag) return;  // Its last press never ended; the saved tag is still its own.
-    UtilScene::getInstance()->setBtnTag(holder.getTag());
+    auto* util = UtilScene::getInstance();
+    if (util->isBtnHeld()) {
+        // A holder that does not block, such as the scene while the back key is down, gives up the lock with its
+        // own tag, so that no saved tag passes to another holder.
+        Node* scene = UtilScene::getRunningScene();
+        Node* former = scene && scene->getTag() == kLockTag ? scene : UtilScene::getChildByTag(scene, kLockTag);
+        if (former) former->setTag(util->getBtnTag());
+    }
+    util->setBtnTag(holder.getTag());
+    util->setBtnHeld(true);
     holder.setTag(kLockTag);
 }
 
 void ButtonTouchHandler::releaseLock(Node& holder) {
     auto* util = UtilScene::getInstance();
-    if (holder.getTag() == kLockTag) holder.setTag(util->getBtnTag());
+    if (holder.getTag() != kLockTag) return;
+    holder.setTag(util->getBtnTag());
     util->setBtnTag(Node::kNoTag);
+    util->setBtnHeld(false);
 }
 
 void ButtonTouchHandler::startPause(Node& holder) { holder.scheduleOnce(kPauseKey, kPauseSeconds, nullptr); }

@@ -18,6 +18,8 @@ void BaseScene::createKeyEvent() {
 void BaseScene::onBackKey(KeyPhase phase) {
     const auto* user = CommonData::UserData::getInstance();
     if ((user->isTutorial() && user->getTutorialCheckPoint() != 0) || UtilScene::isAnimNode()) return;
+    // Whatever the screen would do, it waits for the answer under way.
+    if (UtilScene::isLoadingAnim()) return;
 
     if (phase == KeyPhase::Pressed) {
         if (!ButtonTouchHandler::isBlocked(*this)) ButtonTouchHandler::takeLock(*this);

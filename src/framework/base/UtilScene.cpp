@@ -51,6 +51,7 @@ void UtilScene::replaceScene(SceneId id, bool push, bool force) {
     MenuBarManager::close();
     prevId_ = std::exchange(nowId_, id);
     btnTag_ = Node::kNoTag;
+    btnHeld_ = false;
     if (BaseScene* old = nowOrRunningScene()) {
         nowScene_ = old;
         releaseDefaultTapEffect(old);

@@ -59,9 +59,12 @@ public:
     Scenes::BaseScene* getNowScene() const { return nowScene_; }
     static Scenes::BaseScene* getRunningScene();
 
-    /// The saved tag of the button that holds the lock; -1 when it is free.
+    /// The saved tag of the button (or scene) that holds the lock; -1 when it is free or when the holder had no tag.
     int getBtnTag() const { return btnTag_; }
     void setBtnTag(int tag) { btnTag_ = tag; }
+    /// Whether something holds the lock. A holder's saved tag may be -1 itself, so the tag cannot tell.
+    bool isBtnHeld() const { return btnHeld_; }
+    void setBtnHeld(bool held) { btnHeld_ = held; }
     /// Whether a finger is on the button that holds the lock. A lock left without one is freed.
     bool isBtnTag();
 
@@ -127,7 +130,9 @@ public:
     static void dispLoading(bool show, bool animationVisible = true);
     static bool isLoadingAnim();
 
-    static bool isPopupNode(Node* root = nullptr) { return getTopPopupNode(root) != nullptr; }
+    /// Whether any popup is there, one that is closing included.
+    static bool isPopupNode(Node* root = nullptr);
+    /// The popup added last, passing over those that have begun to close or are hidden.
     static Scenes::PopupNode* getTopPopupNode(Node* root = nullptr);
     static bool isExistPopupNodeByName(Name name, Node* root = nullptr);
 
@@ -146,6 +151,7 @@ private:
     engine::WeakRef<Scenes::BaseScene> nowScene_;
     std::vector<SceneId> history_;
     int btnTag_ = Node::kNoTag;
+    bool btnHeld_ = false;
 };
 
 }  // namespace Util

@@ -54,9 +54,8 @@ void CutinView::initView() {
     setText("txtMsg", withPlayerName(row.message));
     setText("txtName", getModel()->getName());
 
-    // Where it leads nowhere, the next button is only a mark, and a tap on it skips like any other.
+    // Where it leads nowhere, the next button is only shown, and a tap on it does nothing.
     setVisible("btnNext", true);
-    UtilScene::setSwallowTouches(root(), "btnNext", isType(CutInType::Event));
     if (isType(CutInType::Event)) bind("btnNext", &nextCallback);
     bind("btnSkip", &skipCallback, {.sound = Sound::SE_NONE, .bounce = false});
 

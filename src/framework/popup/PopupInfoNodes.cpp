@@ -2,7 +2,7 @@
 
 #include "data/master/MConstant.h"
 #include "framework/Prelude.h"
-#include "framework/widgets/ThumbManager.h"
+#include "framework/widgets/ItemThumbNode.h"
 
 namespace Scenes {
 
@@ -11,6 +11,7 @@ using namespace DataBase;
 namespace {
 
 void showInPopup(Node& owner, Node* content, const char* name, const std::string& title, ItemThumbNode* picture) {
+    picture->showUnderText("", kWhite);
     PopupNode* popup = PopupNode::createNode();
     popup->setName(name);
     popup->addContent(content, PopupType::Middle, true, title);
@@ -67,7 +68,7 @@ std::string PopupItemInfoModel::getHaveText() const {
 void PopupItemInfoView::show(const std::string& title) {
     const MItem& item = getModel()->item;
     showInPopup(*owner(), load("Scene/Common/Popup/PopupItemInfoNode.csb"), "PopupItemInfo", title,
-                ThumbManager::getItemThumbNode(Define::ObjectType::Item, item.item_id, ThumbSize::Large));
+                ItemThumbNode::createPicture(ThumbType::Material, item.item_id, ThumbSize::Large));
     setText("lblName", item.name);
     setText("lblInfo", item.description);
     setText("lblHaveNum", getModel()->getHaveText());

@@ -66,6 +66,7 @@ void PopupView::addContentBase(Node* content, bool showClose, const std::string&
     if (content) content->setPosition(-content->getContentSize().center());
     part("nodeContents")->addChild(content);
     write(part("txtTitle"), title);
+    if (auto* text = dynamic_cast<TextWidget*>(part("txtTitle")); text && !title.empty()) text->setTextColor(kWhite);
     if (title.empty()) part("nodeTitle")->setVisible(false);
     if (!showClose) part("btnClose")->setVisible(false);
     showPopup();
@@ -99,6 +100,7 @@ void PopupView::showPopup() {
 bool PopupView::closePopup() {
     if (!canClose()) return false;
     animating_ = true;
+    closing_ = true;
     setContentsAvailable(false);
     if (Node* cat = part("catNode")) cat->stopAllActions();
     playThen(part("nodePopup"), csbName_, "close", [this] { closedCallback(); });
@@ -107,7 +109,7 @@ bool PopupView::closePopup() {
 
 void PopupView::closePopupByBackKey() {
     const auto* close = dynamic_cast<Button*>(part("btnClose"));
-    if (!close) return;
+    if (!close || closing_ || !owner()->isVisible()) return;
     if (close->isEnabled() && close->isVisible()) {
         btnCloseCallback();
     } else {

@@ -22,7 +22,9 @@ public:
     void showPopup();
     /// Answers whether the popup has begun to close.
     bool closePopup();
+    /// A popup that has begun to close, or is hidden, leaves the back key alone.
     void closePopupByBackKey();
+    bool isClosing() const { return closing_; }
     bool canClose() const { return !animating_ && owner()->getParent() && enableClose_; }
 
     void setContentsAvailable(bool available);
@@ -43,6 +45,7 @@ private:
     std::map<std::string_view, WeakRef<Node>> parts_;
     bool opened_ = false;
     bool animating_ = false;
+    bool closing_ = false;
     bool enableClose_ = true;
 };
 
@@ -89,6 +92,8 @@ public:
     /// Sets `closedCallback` and closes.
     void closeThen(Callback<> closed);
     void closePopupByBackKey() { getView()->closePopupByBackKey(); }
+    /// Whether it has begun to close, or is hidden: then it no longer counts as the popup on top.
+    bool isLeaving() const { return getView()->isClosing() || !isVisible(); }
 
     /// A button whose callback is empty closes the popup.
     Callback<> btnCloseCallback, btnCenterCallback, btnRightCallback, btnLeftCallback;

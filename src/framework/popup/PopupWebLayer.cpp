@@ -7,9 +7,13 @@ void PopupWebView::loadWebNode() {
     popup->setName(PopupWebLayer::getClassName());
     owner()->addChild(popup);
 
+    // The page has its own size, a share of the window, and is centred on "nodeWeb".
     const std::string& url = getModel()->urlString;
-    Node* page = Common::WebView::WebNode::createIn(widget("nodeWeb"), url);
+    auto* page = Common::WebView::WebNode::createNode();
+    page->loadURL(url);
+    page->setAnchorPoint(kAnchorCenter);
     page->setName(url);
+    if (Node* place = widget("nodeWeb")) place->addChild(page);
     popup->openedCallback = whileAlive([this] { setVisible("lblMessage", false); });
     popup->btnCloseCallback = whileAlive([this, popup, page] {
         // The back key gets here while the popup still opens, too.
@@ -17,6 +21,7 @@ void PopupWebView::loadWebNode() {
         page->removeFromParent();
         closeCallback();
     });
+    owner()->setContentSize(popup->getContentSize());
 }
 
 void PopupWebLayer::setup(const std::string& url, const std::string& title) {

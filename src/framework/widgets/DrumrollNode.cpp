@@ -12,13 +12,17 @@ constexpr int kRowsFromMiddleToBottom = 3;
 constexpr float kRoundingSlack = 0.01f;
 
 Layout* createRow(const std::string& string, int index, Size size) {
-    auto* text = create<Text>(string);
+    // Styled first, so that the row's own place below replaces the styler's downward shift.
+    auto* text = create<Text>();
+    UtilScene::setupCommonPropText(text);
+    text->setTextColor(kWhite);
+    text->setTouchEnabled(true);
     text->setFontSize(kRowFontSize);
     text->setTextAreaSize(size);
     text->setTextAlignment(HAlign::Center, VAlign::Center);
+    text->setString(string);
     text->setPosition(size.center());
     text->setTag(index);
-    UtilScene::setupCommonPropText(text);
 
     auto* row = create<Layout>(size);
     row->setTouchEnabled(true);

@@ -152,8 +152,6 @@ void ItemThumbView::setUnderTextColor(Color color) {
     auto* label = probe<TextWidget>(root(), "lblUnderText");
     if (!label) return;
     label->setTextColor(color);
-    // Ink inside an ink outline would be a blot.
-    label->enableOutline(color == Colors::kInk ? kWhite : Colors::kInk, label->getStyle().outlineSize);
 }
 
 void ItemThumbView::showGlayoutFilter(bool grey) {
