@@ -101,6 +101,14 @@ TEST_F(CatTest, EachArrowTapMovesTheStripByOneCat) {
     constexpr int kLast = 12;
     for (int first = 1; first <= kLast + 1; ++first) expectFirstAfter("btnLeft/btn", std::min(first, kLast));
     for (int first = kLast - 1; first >= -1; --first) expectFirstAfter("btnRight/btn", std::max(first, 0));
+
+    // From between two cats, forward goes to the one after the cat partly out of view, and back to the one before
+    // the cat partly in view.
+    const auto standBetween = [this](float items) { shown<ListView>("listViewChar").jumpTo({-90.3f * items, 0}); };
+    standBetween(1.6f);
+    expectFirstAfter("btnLeft/btn", 2);
+    standBetween(2.4f);
+    expectFirstAfter("btnRight/btn", 2);
 }
 
 TEST_F(CatTest, TabsCopeWithNoLevelNoCostumeAndNoSound) {
