@@ -144,8 +144,6 @@ void CatListTopView::setCharaInfo() {
     }
     setVisible("nodeMenu", !locked);
     setVisible("nodeCharaInfo", !locked);
-    setVisible("nodeLocked", locked);
-    setVisible("txtNavigator", isNavigator(cat.char_id));
     bringForward(cat.char_id);
 }
 
