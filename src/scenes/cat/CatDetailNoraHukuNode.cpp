@@ -182,8 +182,11 @@ void CatDetailNoraHukuView::markCell(ItemThumbNode* cell, int index) const {
 void CatDetailNoraHukuView::onCellTapped(ItemThumbNode& cell, int index) {
     if (isTutorial()) {
         if (Node* cursol = probe(&cell, kCellCursol)) cursol->removeFromParent();
-        if (Node* ok = widget("btnOk"))
-            addTutorialCursol(ok, "tutorialOkCursol", CursolType::Down)->setPositionX(cell.getThumbSize().width);
+        // Its tip halfway up, where a finger can follow it onto the button.
+        if (Node* ok = widget("btnOk")) {
+            addTutorialCursol(ok, "tutorialOkCursol", CursolType::Down)
+                ->setPosition({cell.getThumbSize().width, ok->getContentSize().height / 2});
+        }
         cell.setBtnEnable(false);
     }
     selectCallback(index);

@@ -109,7 +109,7 @@ void CatDetailView::showStrip(DetailType shown) {
 
 void CatDetailView::showArrow(std::string_view name, int step) {
     Node* arrow = widget(name);
-    showLooping(arrow, strip_->getItemCount() > kStripItemsInView, kArrowButtonFile);
+    showLooping(arrow, strip_->getItemCount() > kStripItemsInView, kArrowButtonFile, 0);
     bindButton(arrow, "btn", whileAlive([this, step] { scrollStrip(step); }));
 }
 
