@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/UserData.h"
+#include "data/master/MConstant.h"
 #include "data/player/TCostume.h"
 #include "data/player/TEquip.h"
 #include "driver/Driver.h"
@@ -123,6 +124,27 @@ TEST_F(CatTest, TabsCopeWithNoLevelNoCostumeAndNoSound) {
     game.expectNo("CatDetailHitohukuCellNode0");
     EXPECT_FALSE(isEnabled("btnOk"));
     EXPECT_FALSE(isEnabled("btnDefault"));
+}
+
+TEST_F(CatTest, TheGalleryStandsTheNavigatorAtHerOwnSizes) {
+    const Id navigator = MConstantDao::getInstance()->getNaviCharId();
+    CatListApi::getInstance()->setCharId(navigator);
+    game.goTo(SceneId::CAT_LIST_TOP);
+    game.expect("txtName", "すず");
+    const auto figure = [this](Id charId) -> Node& { return shown<Node>(fmt::format("StandChara{}Node", charId)); };
+    struct Case {
+        Id charId;
+        float ringScale, frontScale, y;
+    };
+    for (const Case& cat : {Case{navigator, 1.3f, 1.45f, -330}, Case{1, 0.9f, 1.05f, 0}}) {
+        SCOPED_TRACE(cat.charId);
+        EXPECT_FLOAT_EQ(figure(cat.charId).getPositionY(), cat.y);
+        EXPECT_FLOAT_EQ(figure(cat.charId).getScale(), cat.charId == navigator ? cat.frontScale : cat.ringScale);
+    }
+    game.tap("StandChara1Node/btnChara");
+    game.expect("txtName", "きなこ");
+    EXPECT_FLOAT_EQ(figure(navigator).getScale(), 1.3f);
+    EXPECT_FLOAT_EQ(figure(1).getScale(), 1.05f);
 }
 
 TEST_F(CatTest, TheGalleryDoesNothingBeforeItsRingStands) {
