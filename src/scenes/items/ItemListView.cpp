@@ -126,10 +126,8 @@ void ItemListView::createItemListView() {
     setText("lblNoItem", kTabs[getModel()->itemType].emptyText);
     fillThumbGrid(list_, count, {}, whileAlive([this](ItemThumbNode* thumb, int index) { setupThumb(*thumb, index); }));
 
-    if (ItemThumbNode* first = gridThumb(list_, 0); first && isTutorial()) {
+    if (ItemThumbNode* first = gridThumb(list_, 0); first && isTutorial())
         pointAt(first, kCellCursol, CursolType::Left, {0.5f, 0});
-        first->setBtnEnable(true);
-    }
 }
 
 void ItemListView::setupThumb(ItemThumbNode& thumb, int index) {
