@@ -207,6 +207,34 @@ TEST_F(Thumbnails, AGridMakesOnlyWhatHasComeIntoView) {
     EXPECT_FALSE(list->isVisible());
 }
 
+TEST_F(Thumbnails, AGridStandsItsThumbnailsFromItsRowsLeftEdgeOrWhereItIsTold) {
+    auto* list = create<ListView>();
+    list->setContentSize({600, 400});
+    addToScene(list);
+    const auto setup = [](ItemThumbNode* thumb, int) { thumb->showEquipThumbnail(kSpareHat, ThumbSize::Medium, true); };
+    const GridOptions clothes{
+        .columns = 3, .rowInset = 7, .rowHeight = 154, .firstCell = Vec2{67, 87}, .cellPitch = 124, .spacerRow = false};
+    struct Case {
+        GridOptions options;
+        Size row;
+        int rows;
+        std::vector<Vec2> places;
+    };
+    const Case cases[] = {
+        {{}, {590, 160}, 3, {{57, 88}, {166, 88}, {275, 88}, {384, 88}, {493, 88}, {57, 88}, {166, 88}}},
+        {clothes, {593, 154}, 3, {{67, 87}, {191, 87}, {315, 87}, {67, 87}, {191, 87}, {315, 87}, {67, 87}}},
+    };
+    for (const Case& each : cases) {
+        fillThumbGrid(list, 7, each.options, setup);
+        EXPECT_EQ(list->getItemCount(), each.rows);
+        EXPECT_EQ(list->getItem(0)->getContentSize(), each.row);
+        for (int index = 0; index < 7; ++index) {
+            EXPECT_EQ(gridThumb(list, index)->getPosition(), each.places[index]) << index;
+            EXPECT_EQ(gridThumb(list, index)->getParent(), list->getItem(index / each.options.columns)) << index;
+        }
+    }
+}
+
 TEST_F(Thumbnails, DetailsAreThoseOfTheOwnedPieceOrElseOfTheMaster) {
     show<PopupEquipInfoNode>()->loadUserEquip("ノラフク詳細", kWornHat);
     game.expect("lblLevel", "10 / 10");

@@ -4,9 +4,9 @@ namespace Scenes {
 namespace {
 
 constexpr const char* kGrowKey = "growThumbGrid";
-constexpr float kScrollBarRoom = 22;
 // Above the middle, to leave room for the text under the picture.
 constexpr float kThumbHeightShare = 0.55f;
+constexpr float kCellGap = 5;
 
 /// Makes a grid's thumbnails as far down as the player has scrolled.
 struct GridGrower {
@@ -26,18 +26,23 @@ struct GridGrower {
     void add(int index) const {
         Widget* row = list->getItem(index / options.columns);
         if (!row) return;
-        const float pitch = rowSize.width / static_cast<float>(options.columns);
         ItemThumbNode* thumb = ItemThumbNode::createNode();
         thumb->setName(fmt::format("{}{}", options.namePrefix, index));
         thumb->setTag(index);
-        thumb->setPosition({pitch * (index % options.columns + 0.5), rowSize.height * kThumbHeightShare});
         row->addChild(thumb);
         setup(thumb, index);
+        thumb->setPosition(gridCellPosition(options, rowSize, thumb->getThumbSize().width, index % options.columns));
         thumb->setSwallowTouches();
     }
 };
 
 }  // namespace
+
+Vec2 gridCellPosition(const GridOptions& options, Size rowSize, float cellWidth, int column) {
+    const auto step = static_cast<float>(column);
+    if (options.firstCell) return {options.firstCell->x + options.cellPitch * step, options.firstCell->y};
+    return {kCellGap + cellWidth / 2 + (cellWidth + kCellGap) * step, rowSize.height * kThumbHeightShare};
+}
 
 const char* stripePath(int index) {
     return index % 2 == 0 ? "Img/Common/inner_frame_line1.png" : "Img/Common/inner_frame_line2.png";
@@ -61,12 +66,12 @@ void fillThumbGrid(ListView* list, int count, GridOptions options, Callback<void
     if (count <= 0) return;
 
     const Size view = list->getContentSize();
-    const Size rowSize{view.width - (list->isScrollBarEnabled() ? kScrollBarRoom : 0),
-                       view.height / options.rowsInView};
+    const Size rowSize{view.width - options.rowInset,
+                       options.rowHeight > 0 ? options.rowHeight : view.height / options.rowsInView};
     for (int first = 0; first < count; first += options.columns) {
         pushStripedRow(list, rowSize)->setName(fmt::format("layout{}", first));
     }
-    list->pushBackCustomItem(create<Layout>(rowSize));
+    if (options.spacerRow) list->pushBackCustomItem(create<Layout>(rowSize));
     list->jumpToTop();
 
     const auto grower = std::make_shared<GridGrower>(GridGrower{list, count, options, rowSize, std::move(setup)});

@@ -2,6 +2,8 @@
 
 // The rows and grids of list views. All accept a null list.
 
+#include <optional>
+
 #include "framework/widgets/ItemThumbNode.h"
 
 namespace Scenes {
@@ -23,7 +25,20 @@ struct GridOptions {
     float rowsInView = 2.5f;
     /// Thumbnail 7 is named "thumb7".
     const char* namePrefix = "thumb";
+    /// A row is this much narrower than the list.
+    float rowInset = 10;
+    /// A fixed height in place of the share of the list's.
+    float rowHeight = 0;
+    /// Fixed places: the first column's centre, and the step to the next. Without them the thumbnails stand from
+    /// x 5 with gaps of 5, at 0.55 of the row's height.
+    std::optional<Vec2> firstCell;
+    float cellPitch = 0;
+    /// An empty row after the last.
+    bool spacerRow = true;
 };
+
+/// The centre of a thumbnail of that width in that column.
+Vec2 gridCellPosition(const GridOptions& options, Size rowSize, float cellWidth, int column);
 
 /// Replaces the list's rows by striped rows of thumbnails, evenly spread, and an empty one; a count of 0 hides it.
 ///

@@ -40,7 +40,6 @@ void playStory(Id storyId) {
 void CatDetailAlbumModel::initModel() {
     cat_ = currentCatData();
     main_ = TStoryDao::getInstance()->getUserStoryList(currentCatId(), StoryType::Main);
-    event_ = TStoryDao::getInstance()->getUserStoryList(currentCatId(), StoryType::Event);
 }
 
 void CatDetailAlbumView::initView() {
@@ -55,8 +54,8 @@ void CatDetailAlbumView::showStoryList() {
     const auto& stories = getModel()->getMStoryStatusList();
     setVisible("lblNoItem", stories.empty());
     setVisible("nodeStorySelect", false);
-    setEnabled("btnMain", getModel()->getDispType() != DispType::Main, false);
-    setEnabled("btnEvent", getModel()->getDispType() != DispType::Event, false);
+    setEnabled("btnMain", getModel()->getDispType() != DispType::Main);
+    setEnabled("btnEvent", getModel()->getDispType() != DispType::Event);
 
     auto* list = widget<ListView>("list");
     if (!list) return;

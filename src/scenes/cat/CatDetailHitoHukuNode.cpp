@@ -60,7 +60,6 @@ Node* CatDetailHitoHukuView::createCell(const MCostume& costume, int index) {
     bindButton(cell, "btnClick", ButtonAction(&selectCallback, index).heldBy(this), {.sound = Sound::SE_TOUCH});
     UtilScene::setSwallowTouches(cell, "btnClick", false);
     UtilScene::setText(cell, "txtName", costume.name);
-    UtilScene::setText(cell, "txtDetail", costume.description);
 
     ItemThumbNode* thumb = ItemThumbNode::createPicture(ThumbType::Costume, costume.costume_id, ThumbSize::Medium);
     thumb->setName("itemThumb");

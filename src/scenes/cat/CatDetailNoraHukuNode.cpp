@@ -34,8 +34,13 @@ constexpr const char* kCatName = "sSCatNode";
 constexpr const char* kTabPrefix = "btnEquipTab";
 constexpr const char* kCellCursol = "tutorialCellCursol";
 constexpr float kCatScale = 1.5f;
-constexpr int kColumns = 3;
-constexpr float kClothesRowHeight = 154;
+constexpr GridOptions kClothesGrid{.columns = 3,
+                                   .namePrefix = "ItemThumbNode",
+                                   .rowInset = 7,
+                                   .rowHeight = 154,
+                                   .firstCell = Vec2{67, 87},
+                                   .cellPitch = 124,
+                                   .spacerRow = false};
 
 TCharacter savedOutfit() { return TCharacterDao::getInstance()->selectById(currentCatId()); }
 
@@ -87,7 +92,7 @@ void CatDetailNoraHukuModel::sendRemoveEquip() {
     api->sendRemoveEquip();
 }
 
-void CatDetailNoraHukuSkillView::showSkillView() { addToScene(createSkillPopup(currentCatId())); }
+void CatDetailNoraHukuSkillView::showSkillView() { addToScene(createSkillPopup(currentCatId()), ZOrder::kScreen); }
 
 void CatDetailNoraHukuView::initView() {
     loadIntoOwner("Scene/CatList/CatDetailNoraHukuNode.csb");
@@ -140,18 +145,15 @@ void CatDetailNoraHukuView::showSortItem() {
 void CatDetailNoraHukuView::updateList() {
     const int owned = static_cast<int>(getModel()->getEquipList().size());
     const int shown = CatDetailNoraHukuModel::isNowQuest() ? 0 : owned;
-    selectTab(root(), kTabPrefix, getModel()->getEquipGroup());
+    selectGreyTab(root(), kTabPrefix, getModel()->getEquipGroup());
     setVisible("nodeDetail", false);
     setVisible("lblNoSelectItem", shown > 0);
     setVisible("lblNoItem", shown == 0);
     setText("lblNoItem",
             owned == 0 ? "所持しているノラフクはありません" : "オツカイ中...\n帰ってくるまでノラフクは変更できません");
 
-    if (auto* list = widget<ListView>("list")) {
-        const GridOptions grid{kColumns, list->getContentSize().height / kClothesRowHeight, "ItemThumbNode"};
-        fillThumbGrid(list, shown, grid,
-                      whileAlive([this](ItemThumbNode* cell, int index) { setupCell(cell, index); }));
-    }
+    fillThumbGrid(widget<ListView>("list"), shown, kClothesGrid,
+                  whileAlive([this](ItemThumbNode* cell, int index) { setupCell(cell, index); }));
     updateSelectedIcon();
 }
 
@@ -180,7 +182,11 @@ void CatDetailNoraHukuView::markCell(ItemThumbNode* cell, int index) const {
 void CatDetailNoraHukuView::onCellTapped(ItemThumbNode& cell, int index) {
     if (isTutorial()) {
         if (Node* cursol = probe(&cell, kCellCursol)) cursol->removeFromParent();
-        pointAt(widget("btnOk"), "tutorialOkCursol", CursolType::Down);
+        // Its tip halfway up, where a finger can follow it onto the button.
+        if (Node* ok = widget("btnOk")) {
+            addTutorialCursol(ok, "tutorialOkCursol", CursolType::Down)
+                ->setPosition({cell.getThumbSize().width, ok->getContentSize().height / 2});
+        }
         cell.setBtnEnable(false);
     }
     selectCallback(index);
@@ -196,7 +202,10 @@ void CatDetailNoraHukuView::updateSelectedIcon() {
 void CatDetailNoraHukuView::updateEquip() {
     if (auto* cat = probe<SSCatNode>(root(), kCatName)) {
         cat->setEquip();
-        for (const Slot& slot : kSlots) setThumb(widget(slot.node), triedOutfit().*slot.serial);
+        for (const Slot& slot : kSlots) {
+            if (Node* place = widget(slot.node)) place->removeAllChildren();
+            if (triedOutfit().char_id == currentCatId()) setThumb(widget(slot.node), triedOutfit().*slot.serial);
+        }
     }
     updateSelectedIcon();
 }

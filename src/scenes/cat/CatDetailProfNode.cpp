@@ -42,7 +42,6 @@ void CatDetailProfView::initView() {
         figure->setPositionY(kNavigatorY);
         setVisible("nodeParam", false);
         setVisible("btnFood", false);
-        setVisible("nodeNavigator", true);
     }
 
     setText("txtCvName", cat.actor);

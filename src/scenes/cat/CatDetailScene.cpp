@@ -1,6 +1,5 @@
 #include "scenes/cat/CatDetailScene.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "framework/Prelude.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr float kStripItemWidth = 90.3f;
 constexpr int kStripItemsInView = 8;
 constexpr float kCurrentIconScale = 1.15f;
-constexpr int kClosedTabOpacity = 90;
+constexpr float kStripRoundingError = 0.001f;
 
 Node* createTab(DetailType tab) {
     switch (tab) {
@@ -85,13 +84,9 @@ void CatDetailView::showTab(DetailType shown) {
     if (shown == DetailType::Still) {
         for (const char* name : {"nodeCharMenu", "nodeMenu", "bgZukan"}) setVisible(name, false);
     }
+    const bool navigator = isNavigator(currentCatId());
     for (const auto& [name, tab] : kDetailButtons) {
-        auto* button = widget<Button>(name);
-        const bool closed = tab != DetailType::Profile && isNavigator(currentCatId());
-        if (closed || tab == shown) setEnabled(name, false, false);
-        if (!closed || !button) continue;
-        keepTabPlain(button);
-        button->setOpacity(kClosedTabOpacity);
+        if (tab == shown || (navigator && tab != DetailType::Profile)) setEnabled(name, false);
     }
 }
 
@@ -99,13 +94,10 @@ void CatDetailView::showStrip(DetailType shown) {
     strip_ = find<ListView>(charMenu(), "listViewChar");
     if (!strip_) return;
     const std::vector<CharData> cats = TCharacterDao::getInstance()->getCatListCharData();
-    int current = 0;
     for (const auto& [cat, owned] : cats) {
-        if (cat.char_id == currentCatId()) current = strip_->getItemCount();
         strip_->pushBackCustomItem(
             createStripItem(cat.char_id, strip_->getContentSize().height, canChoose(cat.char_id, shown)));
     }
-    if (current >= kStripItemsInView) strip_->jumpToItem(current, {1, 0});
     strip_->onItemSelected(whileAlive([this, cats, shown](int index) {
         Sound::SoundManager::getInstance()->playSE(Sound::SE_TAP);
         const Id charId = cats[index].first.char_id;
@@ -117,13 +109,20 @@ void CatDetailView::showStrip(DetailType shown) {
 
 void CatDetailView::showArrow(std::string_view name, int step) {
     Node* arrow = widget(name);
-    showLooping(arrow, strip_->getItemCount() > kStripItemsInView, kArrowButtonFile);
+    showLooping(arrow, strip_->getItemCount() > kStripItemsInView, kArrowButtonFile, 0);
     bindButton(arrow, "btn", whileAlive([this, step] { scrollStrip(step); }));
 }
 
 void CatDetailView::scrollStrip(int step) {
-    const int first = static_cast<int>(std::lround(-strip_->getInnerContainerPosition().x / kStripItemWidth));
-    strip_->scrollToItem(std::clamp(first + step, 0, strip_->getItemCount() - kStripItemsInView), {0, 0});
+    const float scrolled = -strip_->getInnerContainerPosition().x / kStripItemWidth;
+    // A strip at rest on an item stands a rounding error off it, which must not count as a part of an item.
+    if (step > 0) {
+        const int first = static_cast<int>(scrolled + kStripRoundingError);
+        if (first < strip_->getItemCount() - kStripItemsInView) strip_->scrollToItem(first + 1, {0, 0});
+    } else {
+        const int first = static_cast<int>(std::ceil(scrolled - kStripRoundingError));
+        if (first > 0) strip_->scrollToItem(first - 1, {0, 0});
+    }
 }
 
 void CatDetailScene::createModule() {

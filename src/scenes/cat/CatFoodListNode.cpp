@@ -28,7 +28,7 @@ Node* createCell(const CatFoodListModel::FavoriteData& favorite, int column) {
     Node* cell = UtilScene::loadCSB("Scene/CatList/CatFoodListCellNode.csb");
     if (!cell) return nullptr;
     UtilScene::addChildNode(cell, "nodeFood",
-                            ItemThumbNode::createPicture(ThumbType::Food, food.food_id, ThumbSize::Small));
+                            ItemThumbNode::createPicture(ThumbType::Food, food.food_id, ThumbSize::Medium));
     UtilScene::setText(cell, "txtName", food.name);
     forEachNumbered(cell, "imgNikukyu", [&](Node* paw, int rank) { paw->setVisible(rank <= favorite.second.rank); });
     cell->setPosition({kCellPitch * static_cast<float>(column), 0});

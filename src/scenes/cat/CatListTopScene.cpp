@@ -17,6 +17,13 @@ constexpr const char* kCatFormName = "sSCatNode";
 constexpr float kRingWidthInWindows = 3;
 constexpr float kRingScale = 0.9f;
 constexpr float kFrontScale = 1.05f;
+constexpr float kNavigatorRingScale = 1.3f;
+constexpr float kNavigatorFrontScale = 1.45f;
+constexpr float kNavigatorRingY = -330;
+// The navigator's figure is drawn at the size of the others' and stands on its feet, so her holder on the ring
+// brings her sizes back to theirs and lifts her back onto the stage, where she shows whole below the title.
+constexpr float kNavigatorHolderScale = kRingScale / kNavigatorRingScale;
+constexpr float kNavigatorHolderY = -kNavigatorRingY * kNavigatorHolderScale;
 constexpr float kCatFormScale = 0.85f;
 
 Id idOf(const CharData& cat) { return cat.first.char_id; }
@@ -28,6 +35,11 @@ bool isFavorite(Id charId) { return charId == UserData::getInstance()->getFavori
 bool hasCatForm(const MCharacter& cat) { return !isNavigator(cat.char_id) && !cat.name.empty(); }
 
 std::string figureName(Id charId) { return fmt::format("StandChara{}Node", charId); }
+
+float figureScale(Id charId, bool inFront) {
+    if (isNavigator(charId)) return inFront ? kNavigatorFrontScale : kNavigatorRingScale;
+    return inFront ? kFrontScale : kRingScale;
+}
 
 void goHome() { UtilScene::getInstance()->replaceScene(SceneId::HOME, true); }
 
@@ -103,6 +115,10 @@ void CatListTopView::createRing() {
     ring_->setMoveEnable(cats.size() > 1);
     for (const CharData& cat : cats) {
         auto* place = create<Node>();
+        if (isNavigator(idOf(cat))) {
+            place->setScale(kNavigatorHolderScale);
+            place->setPositionY(kNavigatorHolderY);
+        }
         place->addChild(createFigure(idOf(cat)));
         ring_->addTurningNode(CirCleShadeNode::create(place));
     }
@@ -118,7 +134,8 @@ StandCharaNode* CatListTopView::createFigure(Id charId) {
     figure->setName(figureName(charId));
     figure->setPlayEyeMotion(false);
     figure->setGrayout(!isOpen(charId));
-    figure->setScale(kRingScale);
+    figure->setScale(figureScale(charId, false));
+    if (isNavigator(charId)) figure->setPositionY(kNavigatorRingY);
     figure->setBtnEnable(true);
     // A drag that starts on a figure must reach the ring.
     UtilScene::setSwallowTouches(figure, "btnChara", false);
@@ -144,8 +161,6 @@ void CatListTopView::setCharaInfo() {
     }
     setVisible("nodeMenu", !locked);
     setVisible("nodeCharaInfo", !locked);
-    setVisible("nodeLocked", locked);
-    setVisible("txtNavigator", isNavigator(cat.char_id));
     bringForward(cat.char_id);
 }
 
@@ -163,7 +178,7 @@ void CatListTopView::bringForward(Id charId) {
     const auto setInFront = [](StandCharaNode* figure, bool inFront) {
         if (!figure) return;
         figure->setShadowVisible(inFront);
-        figure->setScale(inFront ? kFrontScale : kRingScale);
+        figure->setScale(figureScale(figure->getModel()->charId, inFront));
     };
     setInFront(frontFigure_, false);
     frontFigure_ = widget<StandCharaNode>(figureName(charId));

@@ -2,6 +2,8 @@
 
 // What the gallery, the detail screen and its tabs have in common.
 
+#include "framework/base/UtilScene.h"
+#include "framework/base/Widgets.h"
 #include "framework/figure/StandCharaNode.h"
 #include "net/CatListApi.h"
 
@@ -34,5 +36,15 @@ StandCharaNode* addStandChara(Node* tab, Id charId, CharaMode mode = CharaMode::
 
 /// Keeps a tab from looking chosen while it is disabled.
 void keepTabPlain(Button* tab);
+
+/// Disables the chosen one of "btnTab1", "btnTab2"... greyed, and enables the others.
+template <class Tab>
+void selectGreyTab(const Node* root, std::string_view prefix, Tab chosen) {
+    forEachNumbered<Button>(root, prefix, [chosen](Button* button, int number) {
+        const bool enabled = static_cast<Tab>(number - 1) != chosen;
+        button->setEnabled(enabled);
+        UtilScene::setButtonColor(button, enabled);
+    });
+}
 
 }  // namespace Scenes

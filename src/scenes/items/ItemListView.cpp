@@ -126,10 +126,8 @@ void ItemListView::createItemListView() {
     setText("lblNoItem", kTabs[getModel()->itemType].emptyText);
     fillThumbGrid(list_, count, {}, whileAlive([this](ItemThumbNode* thumb, int index) { setupThumb(*thumb, index); }));
 
-    if (ItemThumbNode* first = gridThumb(list_, 0); first && isTutorial()) {
+    if (ItemThumbNode* first = gridThumb(list_, 0); first && isTutorial())
         pointAt(first, kCellCursol, CursolType::Left, {0.5f, 0});
-        first->setBtnEnable(true);
-    }
 }
 
 void ItemListView::setupThumb(ItemThumbNode& thumb, int index) {
@@ -155,10 +153,7 @@ void ItemListView::setupEquipThumb(ItemThumbNode& thumb, const Atelier::EquipRec
         thumb.showUnderText(std::to_string(piece.tEquip.atk));
     }
     if (!getModel()->isChoosingClothes()) return;
-    if (piece.tEquip.favorite == 1 || piece.catId > 0) {
-        thumb.setPictureOnly();
-        thumb.setDispGlayoutFiter(true);
-    }
+    if (piece.tEquip.favorite == 1 || piece.catId > 0) thumb.setPictureOnly();
     if (getModel()->isSaleSerialId(piece.tEquip.serial_id)) thumb.selectThumb();
 }
 
@@ -213,6 +208,7 @@ void ItemListView::dispSaleView(Node& area) {
         panel->setEquipDataList(getModel()->getSaleSerialIdList());
         panel->saleCallback = [this](std::int64_t price) {
             getModel()->saleFreeCoin = price;
+            getModel()->saleItemCount = static_cast<int>(getModel()->createSelectedEquipList().size());
             equipSaleCallback();
         };
         area.addChild(panel);
@@ -231,9 +227,14 @@ void ItemListView::dispSaleView(Node& area) {
 void ItemListView::confirmSale(const std::string& goods, const Callback<>& sell) {
     const std::int64_t gain = getModel()->saleFreeCoin;
     const std::int64_t purse = UserData::getInstance()->getFreeCoin();
-    confirm(fmt::format("{}を\n{}\nで売却します。よろしいですか？\n\n所持 {} ⇨ {}", goods, freeCoinText(gain),
-                        freeCoinText(purse), freeCoinText(purse + gain)),
-            whileAlive([sell] { sell(); }));
+    PopupNode* popup =
+        PopupNode::createQuestion("", fmt::format("{}を\n{}\nで売却します。よろしいですか？\n\n所持 {} ⇨ {}", goods,
+                                                  freeCoinText(gain), freeCoinText(purse), freeCoinText(purse + gain)));
+    popup->btnRightCallback = whileAlive([sell, popup] {
+        sell();
+        popup->closePopup();
+    });
+    owner()->addChild(popup);
 }
 
 void ItemListView::showSaleConfirmPopup() {
@@ -264,8 +265,10 @@ void ItemListView::showSaleEquipWarningPopup(const ValuableClothes& valuable) {
 }
 
 void ItemListView::showSaleCompletePopup() {
-    notice("売却しました。\n\n所持 " + freeCoinText(UserData::getInstance()->getFreeCoin()),
-           whileAlive([this] { reloadFromTop(); }));
+    PopupNode* popup =
+        PopupNode::createNotice("", "売却しました。\n\n所持 " + freeCoinText(UserData::getInstance()->getFreeCoin()));
+    popup->closedCallback = whileAlive([this] { reloadFromTop(); });
+    owner()->addChild(popup);
 }
 
 void ItemListView::showGetItemPopup() {

@@ -4,18 +4,6 @@
 #include "scenes/items/AtelierTool.h"
 
 namespace Scenes {
-namespace {
-
-/// The file lays out two full rows of five; a shorter list moves by these to stay in the middle.
-constexpr int kColumns = 5;
-constexpr Vec2 kSlotPitch{128, 132};
-
-Vec2 centringShift(int count) {
-    return {kSlotPitch.x / 2 * static_cast<float>(kColumns - std::min(count, kColumns)),
-            count > kColumns ? 0 : -kSlotPitch.y / 2};
-}
-
-}  // namespace
 
 ValuableClothes ValuableClothes::among(const std::vector<DataBase::EquipData>& pieces) {
     ValuableClothes valuable;
@@ -46,9 +34,7 @@ void PopupValuablesView::initView() {
     const PopupValuablesModel& model = *getModel();
     const int count = static_cast<int>(model.ids.size());
     forEachNumbered(content, "thumb", [&](Node* slot, int number) {
-        if (number > count) return;
-        slot->setPosition(slot->getPosition() + centringShift(count));
-        slot->addChild(createThumb(model.ids[number - 1]));
+        if (number <= count) slot->addChild(createThumb(model.ids[number - 1]));
     });
     setText("lblEmphasisMsg", model.emphasisString);
     setText("lblItemText", "が含まれています。");
@@ -63,6 +49,7 @@ ItemThumbNode* PopupValuablesView::createThumb(Id id) const {
         thumb->setUnderTextColor(Colors::kInk);
     } else {
         thumb->showThumbnail(getModel()->thumbType, id, ThumbSize::Medium, true);
+        thumb->showUnderText("");
     }
     thumb->setPictureOnly();
     return thumb;

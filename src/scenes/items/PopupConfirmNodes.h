@@ -58,6 +58,11 @@ protected:
     }
 };
 
+using PopupEquipConfirmModel = PopupValuablesModel;
+using PopupMaterialConfirmModel = PopupValuablesModel;
+using PopupEquipConfirmView = PopupValuablesView;
+using PopupMaterialConfirmView = PopupValuablesView;
+
 /// Warns about pieces of clothing.
 class PopupEquipConfirmNode : public PopupValuablesNode<PopupEquipConfirmNode> {
 public:

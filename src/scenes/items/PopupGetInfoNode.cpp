@@ -4,7 +4,6 @@
 #include "data/player/TGrow.h"
 #include "data/player/TMission.h"
 #include "framework/Prelude.h"
-#include "framework/widgets/ItemThumbNode.h"
 
 namespace Scenes {
 
@@ -57,10 +56,7 @@ void PopupGetInfoView::initView() {
     bind("btn", &goCallback);
     UtilScene::setBMTitleButton(root(), "btn", directions.button, "lbl");
     setVisible("btn", condition.empty() && !directions.button.empty());
-    if (item.type == DataBase::ItemType::Material) {
-        UtilScene::addChildNode(root(), "nodeItem",
-                                ItemThumbNode::createPicture(ThumbType::Material, item.item_id, ThumbSize::Large));
-    }
+    setEnabled("btn", condition.empty(), false);
 }
 
 void PopupGetInfoNode::createModule() {

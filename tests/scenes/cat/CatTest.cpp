@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/UserData.h"
+#include "data/master/MConstant.h"
 #include "data/player/TCostume.h"
 #include "data/player/TEquip.h"
 #include "driver/Driver.h"
@@ -101,6 +102,14 @@ TEST_F(CatTest, EachArrowTapMovesTheStripByOneCat) {
     constexpr int kLast = 12;
     for (int first = 1; first <= kLast + 1; ++first) expectFirstAfter("btnLeft/btn", std::min(first, kLast));
     for (int first = kLast - 1; first >= -1; --first) expectFirstAfter("btnRight/btn", std::max(first, 0));
+
+    // From between two cats, forward goes to the one after the cat partly out of view, and back to the one before
+    // the cat partly in view.
+    const auto standBetween = [this](float items) { shown<ListView>("listViewChar").jumpTo({-90.3f * items, 0}); };
+    standBetween(1.6f);
+    expectFirstAfter("btnLeft/btn", 2);
+    standBetween(2.4f);
+    expectFirstAfter("btnRight/btn", 2);
 }
 
 TEST_F(CatTest, TabsCopeWithNoLevelNoCostumeAndNoSound) {
@@ -115,6 +124,27 @@ TEST_F(CatTest, TabsCopeWithNoLevelNoCostumeAndNoSound) {
     game.expectNo("CatDetailHitohukuCellNode0");
     EXPECT_FALSE(isEnabled("btnOk"));
     EXPECT_FALSE(isEnabled("btnDefault"));
+}
+
+TEST_F(CatTest, TheGalleryStandsTheNavigatorAtHerOwnSizes) {
+    const Id navigator = MConstantDao::getInstance()->getNaviCharId();
+    CatListApi::getInstance()->setCharId(navigator);
+    game.goTo(SceneId::CAT_LIST_TOP);
+    game.expect("txtName", "すず");
+    const auto figure = [this](Id charId) -> Node& { return shown<Node>(fmt::format("StandChara{}Node", charId)); };
+    struct Case {
+        Id charId;
+        float ringScale, frontScale, y;
+    };
+    for (const Case& cat : {Case{navigator, 1.3f, 1.45f, -330}, Case{1, 0.9f, 1.05f, 0}}) {
+        SCOPED_TRACE(cat.charId);
+        EXPECT_FLOAT_EQ(figure(cat.charId).getPositionY(), cat.y);
+        EXPECT_FLOAT_EQ(figure(cat.charId).getScale(), cat.charId == navigator ? cat.frontScale : cat.ringScale);
+    }
+    game.tap("StandChara1Node/btnChara");
+    game.expect("txtName", "きなこ");
+    EXPECT_FLOAT_EQ(figure(navigator).getScale(), 1.3f);
+    EXPECT_FLOAT_EQ(figure(1).getScale(), 1.05f);
 }
 
 TEST_F(CatTest, TheGalleryDoesNothingBeforeItsRingStands) {

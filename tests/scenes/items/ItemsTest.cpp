@@ -6,6 +6,7 @@
 #include "scenes/items/ItemDetailNode.h"
 #include "scenes/items/ItemListNode.h"
 #include "scenes/items/SaleNodes.h"
+#include "server/LocalServer.h"
 
 namespace {
 
@@ -88,6 +89,24 @@ TEST_F(ItemsTest, ThePanelShowsAFinishedPieceAndWhoWearsIt) {
     game.expect("imgBallon/thumbCat");
     thumb->stopPressingExec();
     game.expectNo("imgBallon");
+}
+
+TEST(ItemsTutorial, TheFirstFoodIsChosenAndCannotBeTappedWhileItsCursorShows) {
+    drive::Driver game{{.player = drive::Player::Returning, .stayOnTitle = true}};
+    game.server().arrange("tutorial 5");
+    game.tap("btnStart");
+    game.untilScene(SceneId::HOME);
+    const auto skipTalk = [&game] {
+        game.until("btnAll");
+        game.wait(3);
+        game.tap("btnAll");
+    };
+    skipTalk();
+    game.tap("btnFeeding");
+    skipTalk();
+    game.expect("thumb0/tutorialCellCursol");
+    EXPECT_FALSE(dynamic_cast<ItemThumbNode&>(*game.until("thumb0")).getView()->button()->isEnabled());
+    game.expect("tutorialCursolUse");
 }
 
 }  // namespace
