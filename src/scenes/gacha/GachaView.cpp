@@ -116,7 +116,7 @@ void GachaView::jumpPageView() {
 bool GachaView::isPopupShown() const { return showsPopup(*owner()); }
 
 void GachaView::showPlayConfirmPopup(const GachaOffer& offer) {
-    if (isPopupShown()) return;
+    if (!getModel()->gachaRetryFlg && isPopupShown()) return;
     if (pages_) pages_->setCurrentPageIndex(getModel()->showIndex);
 
     PopupNode* popup = confirm(questionFor(offer, getModel()->getSelectedGachaData()), [this] {
