@@ -96,7 +96,7 @@ void PopupShopView::showItems(DispType offered) {
 }
 
 void PopupShopView::updateView() {
-    for (const auto& [name, tab] : kTabs) setEnabled(name, tab != getModel()->getDispType(), false);
+    for (const auto& [name, tab] : kTabs) setEnabled(name, tab != getModel()->getDispType());
     updateListView();
     setupDispCoin();
 }
@@ -161,7 +161,12 @@ void PopupShopView::updatePrice() {
 
 void PopupShopView::updateJarashiDetail() {
     showCoinGoods("Jarashi");
-    setPaymentImage(widget("nodeItemJarashi2"), getModel()->getPrice());
+    Node* icon = widget("nodeItemJarashi2");
+    setPaymentImage(icon, getModel()->getPrice());
+    // The icon stands just before the price, however long that is.
+    auto* cost = widget("txtItemCostJarashi");
+    if (!icon || !cost || !icon->isVisible()) return;
+    icon->setPositionX(cost->getPositionX() - cost->getContentSize().width - icon->getContentSize().width * 0.5f);
 }
 
 void PopupShopView::updateKobanDetail() { showCoinGoods("Koban"); }
@@ -210,12 +215,12 @@ void PopupShopView::showPoupConfirmFood() {
 
 void PopupShopView::showPoupConfirmJarashi() {
     if (offerCoinsIfShort()) return;
-    const int gained = getModel()->getSelectedGoodsData().second.object_num;
+    const std::int64_t gained = getModel()->getSelectedGoodsData().second.object_num * getModel()->getBuyNum();
     ask(question() + changeLine(Currency::FreeCoin, gained), true, commitJarashiCallback);
 }
 
 void PopupShopView::showPoupConfirmKoban() {
-    const int gained = getModel()->getSelectedGoodsData().second.object_num;
+    const std::int64_t gained = getModel()->getSelectedGoodsData().second.object_num * getModel()->getBuyNum();
     ask(question() + changeLine(Currency::TollCoin, gained), true, commitKobanCallback);
 }
 
