@@ -72,10 +72,9 @@ PresentBoxListModel::Presents PresentBoxListModel::getList() const {
     return {first, first + std::min<std::ptrdiff_t>(kPageSize, all.end() - first)};
 }
 
-int PresentBoxListModel::getMaxCount() const {
-    const int most = MConstantDao::getInstance()->getIntValue("mailbox.count") - 1;
-    return std::min(static_cast<int>(shownList().size()), most);
-}
+int PresentBoxListModel::getMostListed() { return MConstantDao::getInstance()->getIntValue("mailbox.count") - 1; }
+
+int PresentBoxListModel::getMaxCount() const { return std::min(static_cast<int>(shownList().size()), getMostListed()); }
 
 std::string PresentBoxListModel::getDispMaxCount() const {
     return getMaxCount() > 0 ? fmt::format("{} 件 {}ページ目", getMaxCount(), pageNo_ + 1) : "";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/master/MConstant.h"
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
 #include "scenes/shop/PopupShopModel.h"
@@ -43,6 +44,23 @@ TEST_F(Shop, ThePresentBoxStaysWithinItsPages) {
     box->setPageNo(-1);
     EXPECT_EQ(box->getPageNo(), 0);
     EXPECT_TRUE(box->getList().empty());
+}
+
+TEST_F(Shop, APageOfThePresentBoxListsOneFewerRowsThanTheBoxHolds) {
+    DataBase::MConstantDao::getInstance()->updateEntity(
+        {.key = "mailbox.count", .type = DataBase::ConstantType::Number, .value = "5"});
+    game.server().arrange("no-mail");
+    game.server().arrange("mail 12");
+    addToScene(PresentBoxListNode::createNode());
+    game.expect("lblMaxCount", "4 件 1ページ目");
+
+    const auto* list = find<ListView>(game.until("nodeList"), "list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 5U);  // and an empty row after them
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(list->getItem(row)->getName(), fmt::format("listItem{}", row));
+        EXPECT_NE(probe(list->getItem(row), "lblLimit"), nullptr);
+    }
 }
 
 }  // namespace
