@@ -219,9 +219,14 @@ void PopupShopView::showPoupConfirmJarashi() {
     ask(question() + changeLine(Currency::FreeCoin, gained), true, commitJarashiCallback);
 }
 
+// Paid coins are bought with money, whatever else the entry names.
 void PopupShopView::showPoupConfirmKoban() {
-    const std::int64_t gained = getModel()->getSelectedGoodsData().second.object_num * getModel()->getBuyNum();
-    ask(question() + changeLine(Currency::TollCoin, gained), true, commitKobanCallback);
+    const auto& [entry, goods] = getModel()->getSelectedGoodsData();
+    const std::int64_t gained = goods.object_num * getModel()->getBuyNum();
+    ask(fmt::sprintf(Words::BUY, entry.name, getModel()->getBuyNum(),
+                     ShopPrice{Currency::Yen, entry.money_android}.text()) +
+            changeLine(Currency::TollCoin, gained),
+        true, commitKobanCallback);
 }
 
 void PopupShopView::showShopWarnigAge() {
