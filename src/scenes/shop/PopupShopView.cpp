@@ -143,7 +143,8 @@ void PopupShopView::updateFoodDetail() {
     showPane("nodeDetailFood");
     if (Node* holder = widget("nodeItemFood")) {
         holder->removeAllChildren();
-        holder->addChild(ItemThumbNode::createPicture(ThumbType::Food, food.food_id, ThumbSize::Large));
+        holder->addChild(ItemThumbNode::createPicture(ThumbType::Food, food.food_id, ThumbSize::Large), 0,
+                         "itemThumbFoodNode1");
     }
     setText("txtTime", fmt::sprintf(Words::TIME, food.duration / 60));
     setText("txtItemNameFood", food.name);
@@ -155,30 +156,32 @@ void PopupShopView::updatePrice() {
     const ShopPrice price = getModel()->getPrice();
     setText("txtNumFood", std::to_string(getModel()->getBuyNum()));
     setText("txtItemCostFood", price.text());
-    setPaymentImage(widget("nodeItemFood2"), price);
+    setPaymentImage(widget("nodeItemFood2"), price, "PaymentImage");
     setEnabled("btnOk", getModel()->canOrderFood());
 }
 
 void PopupShopView::updateJarashiDetail() {
-    showCoinGoods("Jarashi");
+    showCoinGoods(
+        {"nodeDetailJarashi", "nodeItemJarashi", "txtItemNameJarashi", "txtItemDetailJarashi", "txtItemCostJarashi"});
     Node* icon = widget("nodeItemJarashi2");
-    setPaymentImage(icon, getModel()->getPrice());
+    setPaymentImage(icon, getModel()->getPrice(), "PaymentImage");
     // The icon stands just before the price, however long that is.
     auto* cost = widget("txtItemCostJarashi");
     if (!icon || !cost || !icon->isVisible()) return;
     icon->setPositionX(cost->getPositionX() - cost->getContentSize().width - icon->getContentSize().width * 0.5f);
 }
 
-void PopupShopView::updateKobanDetail() { showCoinGoods("Koban"); }
+void PopupShopView::updateKobanDetail() {
+    showCoinGoods({"nodeDetailKoban", "nodeItemKoban", "txtItemNameKoban", "txtItemDetailKoban", "txtItemCostKoban"});
+}
 
-// The two coin panes have the same widgets, whose names end in that of the pane.
-void PopupShopView::showCoinGoods(const std::string& pane) {
+void PopupShopView::showCoinGoods(const CoinPane& pane) {
     const DataBase::MShop& entry = getModel()->getSelectedGoodsData().first;
-    showPane("nodeDetail" + pane);
-    setGoodsImage(widget("nodeItem" + pane), entry.goods_id, "l");
-    setText("txtItemName" + pane, entry.name);
-    setText("txtItemDetail" + pane, entry.description);
-    setText("txtItemCost" + pane, getModel()->getPrice().text());
+    showPane(pane.pane);
+    setGoodsImage(widget(pane.picture), entry.goods_id, kLargeGoodsImage);
+    setText(pane.name, entry.name);
+    setText(pane.detail, entry.description);
+    setText(pane.cost, getModel()->getPrice().text());
 }
 
 void PopupShopView::updateFoodCell() {
