@@ -164,6 +164,19 @@ TEST_F(Gacha, APageWithOnePaymentDropsTheSecondButtonAndMovesNothing) {
     EXPECT_EQ(find(page, "nodeCommit1")->getPositionX(), laidOutAt);
 }
 
+TEST_F(Gacha, OnlyARetryAsksForADrawOverAnotherPopup) {
+    GachaView* view = dynamic_cast<GachaScene&>(game.scene()).getView();
+    const GachaOffer offer = *view->getModel()->getSelectedOffer();
+    notice("ほかのおしらせ");
+    game.until("=ほかのおしらせ");
+    view->showPlayConfirmPopup(offer);
+    EXPECT_EQ(probe(&game.scene(), "PopupPlayConfirm"), nullptr);
+
+    view->getModel()->gachaRetryFlg = true;
+    view->showPlayConfirmPopup(offer);
+    EXPECT_NE(probe(&game.scene(), "PopupPlayConfirm"), nullptr);
+}
+
 TEST_F(Gacha, OnlyAFreeDrawLeadsToTheReviewPrompt) {
     const auto wasAsked = [] { return UserDefault::getInstance()->getBoolForKey("firstFreeGacha"); };
     startDraw("nodeCommit1");
