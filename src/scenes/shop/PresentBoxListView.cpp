@@ -3,7 +3,6 @@
 #include "framework/Prelude.h"
 #include "framework/popup/RewardListPopup.h"
 #include "framework/widgets/Lists.h"
-#include "framework/widgets/Tabs.h"
 #include "framework/widgets/ThumbManager.h"
 
 namespace Scenes {
@@ -51,7 +50,12 @@ void PresentBoxListView::updateView() {
 }
 
 void PresentBoxListView::setTab() {
-    selectTab(root(), "btnTab", isHistory() ? 1 : 0);
+    // The tab on show is disabled, and greyed like any other disabled button.
+    forEachNumbered<Button>(root(), "btnTab", [this](Button* tab, int number) {
+        const bool isOther = number != static_cast<int>(getModel()->getDisplayType());
+        tab->setEnabled(isOther);
+        UtilScene::setButtonColor(tab, isOther);
+    });
     setVisible("lblHistory", isHistory());
     const bool canReceiveAll = !isHistory() && getModel()->hasUnreceived();
     setVisible("btnAll", canReceiveAll);

@@ -63,5 +63,29 @@ TEST_F(Shop, APageOfThePresentBoxListsOneFewerRowsThanTheBoxHolds) {
     }
 }
 
+// An answer that carries only its status has handed nothing over, and takes nothing off the box.
+TEST_F(Shop, ThePresentBoxKeepsItsListsThroughAnAnswerWithoutThem) {
+    game.server().arrange("no-mail");
+    game.server().arrange("mail 12");
+    addToScene(PresentBoxListNode::createNode());
+    game.expect("lblMaxCount", "12 件 1ページ目");
+    game.server().spoilNext("mailbox/receive", "10079");
+    game.tap("listItem0/btnCommit");
+    game.tap("=OK");
+    game.expect("lblMaxCount", "12 件 1ページ目");
+    game.expect("listItem0/btnCommit");
+}
+
+TEST_F(Shop, ThePresentBoxGreysTheTabOnShow) {
+    const Node* box = addToScene(PresentBoxListNode::createNode());
+    const auto colourOf = [box](const char* tab) { return find<BitmapText>(find(box, tab), "lbl")->getColor(); };
+    game.expect("lblMaxCount");
+    for (const auto& [shown, other] : {std::pair{"btnTab1", "btnTab2"}, {"btnTab2", "btnTab1"}}) {
+        if (shown == std::string_view("btnTab2")) game.tap(shown);
+        EXPECT_EQ(colourOf(shown), Colors::kDisabled) << shown;
+        EXPECT_EQ(colourOf(other), kWhite) << other;
+    }
+}
+
 }  // namespace
 }  // namespace Scenes
