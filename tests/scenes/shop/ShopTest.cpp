@@ -3,7 +3,7 @@
 #include "data/master/MConstant.h"
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
-#include "scenes/shop/PopupShopModel.h"
+#include "scenes/shop/PopupShopNode.h"
 #include "scenes/shop/PresentBoxListNode.h"
 #include "scenes/shop/PurchaseInfoNode.h"
 #include "server/LocalServer.h"
@@ -85,6 +85,24 @@ TEST_F(Shop, ThePresentBoxGreysTheTabOnShow) {
         EXPECT_EQ(colourOf(shown), Colors::kDisabled) << shown;
         EXPECT_EQ(colourOf(other), kWhite) << other;
     }
+}
+
+// An answer of another status than success buys nothing, so the shop neither says that it has nor goes to the store.
+TEST_F(Shop, AnAnswerOfAnotherStatusBuysNothing) {
+    addToScene(PopupShopNode::createWith(PopupShopNode::DispType::Food), ZOrder::kMenuPopup);
+    game.server().spoilNext("shop/buy", "10079");
+    game.tap("PopupShopView/btnOk");
+    game.tap("=はい");
+    game.wait(2);
+    game.expectNo("=OK");
+
+    game.tap("PopupShopView/btnClose");
+    addToScene(PopupShopNode::createWith(PopupShopNode::DispType::Koban), ZOrder::kMenuPopup);
+    game.server().spoilNext("shop/check", "10079");
+    game.tap("PopupShopView/btnOk");
+    game.tap("=はい");
+    game.wait(2);
+    game.expectNo("PhoneStore");
 }
 
 }  // namespace
