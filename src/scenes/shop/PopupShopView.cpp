@@ -49,8 +49,6 @@ void PopupShopView::initView() {
     initBtn();
     UtilScene::playAnimationFrame(widget("CoinNode"), kCobanFile, 0, true);
     UtilScene::playAnimationFrame(widget("JarashiNode"), "Scene/Common/Header/JarashiNode.csb", 0, true);
-    UtilScene::playAnimationFrame(widget("cobanNode"), kCobanFile, 0, true);
-    UtilScene::playAnimationFrame(widget("BallonBadge"), "Scene/Shop/BallonBadgeNode.csb", 0, true);
 }
 
 void PopupShopView::initBtn() {
@@ -173,6 +171,8 @@ void PopupShopView::updateJarashiDetail() {
 
 void PopupShopView::updateKobanDetail() {
     showCoinGoods({"nodeDetailKoban", "nodeItemKoban", "txtItemNameKoban", "txtItemDetailKoban", "txtItemCostKoban"});
+    UtilScene::playAnimationFrame(widget("BallonBadge"), "Scene/Shop/BallonBadgeNode.csb", 0, true);
+    UtilScene::playAnimationFrame(widget("cobanNode"), kCobanFile, 0, true);
 }
 
 void PopupShopView::showCoinGoods(const CoinPane& pane) {
