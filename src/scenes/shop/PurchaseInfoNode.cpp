@@ -20,7 +20,6 @@ void PurchaseInfoView::initView() {
     if (content) owner()->setContentSize(content->getContentSize());
     PopupNode* popup = PopupNode::createNode();
     popup->addContentWithOneBtn(content, PopupType::Middle, false, "購入情報", "OK");
-    popup->closedCallback = [this] { owner()->removeFromParent(); };
     owner()->addChild(popup);
     setText("lblTollCoin", PurchaseInfoModel::getDispBuyTollCoin());
     setText("lblFreeCoin", PurchaseInfoModel::getDispFreeTollCoin());
