@@ -89,20 +89,17 @@ TEST_F(Shop, ThePresentBoxGreysTheTabOnShow) {
 
 // An answer of another status than success buys nothing, so the shop neither says that it has nor goes to the store.
 TEST_F(Shop, AnAnswerOfAnotherStatusBuysNothing) {
-    addToScene(PopupShopNode::createWith(PopupShopNode::DispType::Food), ZOrder::kMenuPopup);
-    game.server().spoilNext("shop/buy", "10079");
-    game.tap("PopupShopView/btnOk");
-    game.tap("=はい");
-    game.wait(2);
-    game.expectNo("=OK");
-
-    game.tap("PopupShopView/btnClose");
-    addToScene(PopupShopNode::createWith(PopupShopNode::DispType::Koban), ZOrder::kMenuPopup);
-    game.server().spoilNext("shop/check", "10079");
-    game.tap("PopupShopView/btnOk");
-    game.tap("=はい");
-    game.wait(2);
-    game.expectNo("PhoneStore");
+    using enum PopupShopNode::DispType;
+    for (const auto& [tab, endpoint, unwanted] :
+         {std::tuple{Food, "shop/buy", "=OK"}, {Koban, "shop/check", "PhoneStore"}}) {
+        addToScene(PopupShopNode::createWith(tab), ZOrder::kMenuPopup);
+        game.server().spoilNext(endpoint, "10079");
+        game.tap("PopupShopView/btnOk");
+        game.tap("=はい");
+        game.wait(2);
+        game.expectNo(unwanted);
+        game.tap("PopupShopView/btnClose");
+    }
 }
 
 }  // namespace
