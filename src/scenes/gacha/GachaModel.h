@@ -43,6 +43,8 @@ public:
     int selectedPaymentIndex = 0;
     /// The next list is to be followed by the last draw again.
     bool gachaRetryFlg = false;
+    /// Clothes with an effect of their own on the draw; none so far.
+    std::vector<DataBase::MEquip> effectEquipList;
 };
 
 }  // namespace Scenes

@@ -56,16 +56,21 @@ std::string GachaOffer::amountText(std::int64_t amount) const {
 
 void GachaOffer::showOn(Node* holder) const {
     UtilScene::setTexturesButton(holder, "btn", fmt::format("Img/Gacha/btn_gacha_{}.png", play), true);
-    const Currency* currency = currencyOf(type);
-    UtilScene::setVisibleNode(holder, "imgIcon", currency != nullptr);
-    if (currency) UtilScene::setImg(holder, "imgIcon", fmt::sprintf(THUMB_PATHS[currency->kind], "s"));
+    auto* button = find<Button>(holder, "btn");
+    auto* icon = button ? probe<Sprite>(button, "imgIcon") : nullptr;
+    auto* label = button ? probe<BitmapText>(button, "lblUseCoin") : nullptr;
+    if (!icon || !label) return;
 
-    auto* label = find<BitmapText>(holder, "lblUseCoin");
-    if (!label) return;
+    const Size size = button->getContentSize();
+    const Currency* currency = currencyOf(type);
+    icon->setVisible(currency != nullptr);
+    if (currency) UtilScene::setImg(icon, fmt::sprintf(THUMB_PATHS[currency->kind], "s"));
+    icon->setPositionY(size.height / 2);
     label->setString(isDayFree() ? "無料" : "×" + amountText(count));
+    label->setPositionY(size.height / 2);
     if (!isDayFree()) return;
     label->setAnchorPoint(kAnchorCenter);
-    label->setPositionX(label->getParent()->getContentSize().width * kFreeLabelShare);
+    label->setPositionX(size.width * kFreeLabelShare);
 }
 
 }  // namespace Scenes

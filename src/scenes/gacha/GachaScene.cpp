@@ -70,7 +70,9 @@ void GachaScene::onListArrived() {
     getModel()->initSelectedIndex();
     getView()->updateGachaList();
     if (isEntering_) TutorialManager::advance();
-    if (std::exchange(getModel()->gachaRetryFlg, false)) validatePlay();
+    // The flag stays up while the draw is offered again, which lets its question open over whatever is still shown.
+    if (getModel()->gachaRetryFlg) validatePlay();
+    getModel()->gachaRetryFlg = false;
 }
 
 std::optional<GachaOffer> GachaScene::selectedOfferOrError() const {

@@ -84,7 +84,10 @@ void GachaView::updateGachaList() {
     pages_->setVisible(GachaModel::getGachaCount() > 0);
     for (const Value& gacha : GachaModel::getGachaList()) {
         Node* page = UtilScene::loadCSB("Scene/Gacha/GachaDetailNode.csb");
-        if (page) setupGachaDataView(page, gacha.asValueMap(), pages_->getItemCount());
+        if (page) {
+            page->setContentSize(pages_->getContentSize());
+            setupGachaDataView(page, gacha.asValueMap(), pages_->getItemCount());
+        }
         auto* holder = create<Layout>(pages_->getContentSize());
         holder->addChild(page);
         pages_->addPage(holder);
@@ -116,7 +119,7 @@ void GachaView::jumpPageView() {
 bool GachaView::isPopupShown() const { return showsPopup(*owner()); }
 
 void GachaView::showPlayConfirmPopup(const GachaOffer& offer) {
-    if (isPopupShown()) return;
+    if (!getModel()->gachaRetryFlg && isPopupShown()) return;
     if (pages_) pages_->setCurrentPageIndex(getModel()->showIndex);
 
     PopupNode* popup = confirm(questionFor(offer, getModel()->getSelectedGachaData()), [this] {

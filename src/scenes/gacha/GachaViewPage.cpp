@@ -9,8 +9,6 @@ namespace Scenes {
 namespace {
 
 constexpr int kTutorialPeriod = 7 * 24 * 60 * 60;
-/// How far a lone play button moves to stand in the middle.
-constexpr float kLoneButtonShift = 144;
 
 std::string periodOf(const ValueMap& gacha) {
     const bool isTutorial = UserData::getInstance()->isTutorial();
@@ -26,11 +24,14 @@ void showPickups(Node* page, const std::vector<GachaModel::Pickup>& pickups) {
     SSCatNode* cat = SSCatNode::createNode();
     cat->setName("sSCatNode");
     cat->createCat(UserData::getInstance()->getFavoriteCharId(), true);
+    cat->setCatTouchEnable(false);
     cat->setShadowImg("Img/Common/default.png");
     for (const auto& [equip, skill] : pickups) {
         const int part = static_cast<int>(equip.type);
-        UtilScene::addChildNode(page, fmt::format("picupThumb{}", part),
-                                createPrizeThumb(equip.equip_id, "ノラフク詳細"));
+        // The page has one slot for each part; a piece for a part without one ends the row.
+        Node* slot = probe(page, fmt::format("picupThumb{}", part));
+        if (!slot) break;
+        slot->addChild(createPrizeThumb(equip.equip_id, "ノラフク詳細"));
         UtilScene::setText(page, fmt::format("lblSkillName{}", part), skill.name.empty() ? "なし" : skill.name);
         cat->setEquip(equip.type, equip.equip_id, equip.group_id);
     }
@@ -63,21 +64,24 @@ void GachaView::setupGachaDataView(Node* page, const ValueMap& gacha, int index)
 
 void GachaView::setupFreeBadge(Node* page, int index) {
     const int freeIndex = Network::GachaListApi::getInstance()->getDayFreeIndex();
-    const bool isShown = !UserData::getInstance()->isTutorial() && freeIndex >= 0 && freeIndex != index;
-    showLooping(find(page, "freeBadgeNode"), isShown, "Scene/Gacha/MouseButtonNode.csb");
+    Node* badge = find(page, "freeBadgeNode");
+    if (!badge) return;
+    if (UserData::getInstance()->isTutorial() || freeIndex < 0 || freeIndex == index) return badge->removeFromParent();
+    showLooping(badge, true, "Scene/Gacha/MouseButtonNode.csb");
     bindButton(page, "btnFreeGacha", &freeGachaCallback);
 }
 
 void GachaView::setupPlayButtons(Node* page, const ValueMap& gacha, int index) {
-    const bool isLone = !GachaModel::getOffer(gacha, 1);
-    forEachNumbered(page, "nodeCommit", [&](Node* holder, int number) {
-        const auto offer = GachaModel::getOffer(gacha, number - 1);
-        holder->setVisible(offer.has_value());
-        if (!offer) return;
-        offer->showOn(holder);
-        if (isLone) holder->setPositionX(holder->getPositionX() + kLoneButtonShift);
+    const auto payments = std::ssize(UtilTool::getValueVector(gacha, "payment"));
+    // Walked by hand, since the nodes that are not needed are removed on the way.
+    for (int number = 1; Node* holder = probe(page, fmt::format("nodeCommit{}", number)); ++number) {
+        if (payments < number) {
+            holder->removeFromParent();
+            continue;
+        }
         bindButton(holder, "btn", [this, index, number] { playCallback(index, number - 1); });
-    });
+        if (const auto offer = GachaModel::getOffer(gacha, number - 1)) offer->showOn(holder);
+    }
 }
 
 }  // namespace Scenes

@@ -16,19 +16,21 @@ constexpr int kRowsInView = 3;
 
 }  // namespace
 
-double PopupProbabilityModel::percentOf(int weight, int total) {
-    return total > 0 ? std::round(1000.0 * weight / total) / 10 : 0;
+float PopupProbabilityModel::percentOf(float weight, float total) {
+    if (total <= 0) return 0;
+    const float perMille = weight / total * 1000.0f;
+    return static_cast<float>(std::floor(static_cast<double>(perMille) + 0.5) / 1000.0) * 100.0f;
 }
 
 void PopupProbabilityModel::setGachaInfo(Id gachaId) {
     const Id boxId = MGachaDao::getInstance()->selectById(gachaId).box_id;
-    std::map<std::int64_t, int> weights;
-    int total = 0;
+    std::map<std::int64_t, float> weights;
+    float total = 0;
     equipIdList.clear();
     for (const MGachaBox& prize : MGachaBoxDao::getInstance()->selectByBoxId(boxId)) {
         const std::int64_t rarity = MEquipDao::getInstance()->selectById(prize.object_id).rarity;
-        weights[rarity] += prize.rate;
-        total += prize.rate;
+        weights[rarity] += static_cast<float>(prize.rate);
+        total += static_cast<float>(prize.rate);
         if (rarity == 5) equipIdList.push_back(prize.object_id);
     }
     std::ranges::sort(equipIdList);
@@ -54,7 +56,6 @@ void PopupProbabilityView::initView() {
     for (const Id equipId : odds->equipIdList) {
         EquipCellNode* cell = EquipCellNode::createNode();
         cell->showEquipInfo(equipId);
-        cell->setPositionY((rowSize.height - cell->getContentSize().height) / 2);
         pushStripedRow(list, rowSize, cell);
     }
     list->jumpToTop();

@@ -6,17 +6,18 @@ namespace Scenes {
 
 /// The chances of a gacha's three highest rarities, worked out from its box.
 struct PopupProbabilityModel : Model {
-    /// A weight's share in percent, to the nearest tenth; 0 of a total of nothing.
-    static double percentOf(int weight, int total);
+    /// A weight's share in percent, to the nearest tenth with halves going up, worked in single precision as the
+    /// odds have always been shown (251 in 2,000 reads 12.50); 0 of a total of nothing.
+    static float percentOf(float weight, float total);
 
     void setGachaInfo(Id gachaId);
 
     std::string title;
     /// The clothes of rarity 5, by rising id.
     std::vector<Id> equipIdList;
-    double rate5 = 0;
-    double rate4 = 0;
-    double rate3 = 0;
+    float rate5 = 0;
+    float rate4 = 0;
+    float rate3 = 0;
 };
 
 struct PopupProbabilityView : View<PopupProbabilityModel> {

@@ -51,17 +51,25 @@ void PopupResultModel::initModel() {
 }
 
 void PopupResultView::initView() {
+    Node* content = load("Scene/Gacha/ResultNode.csb");
+    if (content) owner()->setContentSize(content->getContentSize());
     popup_ = PopupNode::createNode();
-    popup_->addContent(load("Scene/Gacha/ResultNode.csb"), PopupType::Large, false, "フクビキ結果");
+    popup_->addContent(content, PopupType::Large, false, "フクビキ結果");
     popup_->openedCallback = TutorialManager::advance;
     popup_->closedCallback = [this] { closedCallback(); };
     owner()->addChild(popup_, 0, "popupNode");
     initBtn();
     Sound::SoundManager::getInstance()->playSE(Sound::SE_EVENT_ORDER);
 
+    // Any other number of prizes leaves the file's layout as it is.
     const ValueVector& rewards = getModel()->gachaRewardList;
-    if (rewards.size() == 1) dispItemCount1(rewards.front().asValueMap());
-    if (rewards.size() == 10 || rewards.size() == 11) dispItemCount(rewards);
+    const std::size_t count = rewards.size();
+    if (count != 1 && count != 10 && count != 11) return;
+    setVisible("nodeItem1", count == 1);
+    setVisible("nodeItem5", count != 1);
+    setVisible("nodeItem10", count == 10);
+    setVisible("nodeItem11", count == 11);
+    count == 1 ? dispItemCount1(rewards.front().asValueMap()) : dispItemCount(rewards);
 }
 
 void PopupResultView::initBtn() {
@@ -88,9 +96,7 @@ void PopupResultView::dispItemCount1(const ValueMap& reward) {
     thumb->addChild(SSEffectNode::createGlitter());
 
     Node* card = widget("nodeItem1");
-    setVisible("nodeItem1", true);
     UtilScene::addChildNode(card, "nodeItem", thumb);
-    showNewIcon(card, reward);
     showLooping(find(card, "effectNode"), true, kShineFile);
     setText("lblName", prize.equip.name);
     setText("lblInfo", prize.equip.description);
@@ -102,7 +108,6 @@ void PopupResultView::dispItemCount1(const ValueMap& reward) {
 
 void PopupResultView::dispItemCount(const ValueVector& rewards) {
     const std::array rows{"nodeItem5", rewards.size() == 10 ? "nodeItem10" : "nodeItem11"};
-    for (const char* row : rows) setVisible(row, true);
     showLooping(find(widget(rows[0]), "effectNode"), true, kShineFile);
     for (int index = 0; index < std::ssize(rewards); ++index) {
         setItemData(widget(rows[index < kFirstRow ? 0 : 1]), index, rewards[index].asValueMap());

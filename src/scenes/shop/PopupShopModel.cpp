@@ -97,7 +97,8 @@ void PopupShopModel::buyForCoins(Callback<> bought) {
 void PopupShopModel::sendApiKoban(Callback<> bought) {
     ShopApi* api = order();
     api->whenCompleted(this, [this, api, bought](ShopApi::ApiType answered) {
-        if (answered != ShopApi::ApiType::Check) return;
+        // Money is spent only on a check that the server has passed; an answer of another status passes nothing.
+        if (answered != ShopApi::ApiType::Check || api->getResultCode() != Network::Success) return;
         if (api->getIsLimit()) return overCostCallback();
         shopManager_->completeCallback = bought;
         shopManager_->purchase(ShopManager::productIdOf(api->getGoodsId()));

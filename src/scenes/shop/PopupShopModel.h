@@ -62,6 +62,8 @@ public:
     void sendApiKoban(Callback<> bought);
 
     void setShopManager(ShopManager* manager) { shopManager_ = manager; }
+    /// Whether the player may spend no more this month; the server tells that through the store check instead.
+    bool getIsOverCost() const { return isOverCost_; }
 
     /// The purchase would pass what a minor may spend in a month.
     Callback<> overCostCallback;
@@ -75,6 +77,7 @@ private:
     int buyNum_ = 1;
     int selectedIndex_ = -1;
     ShopManager* shopManager_ = nullptr;
+    bool isOverCost_ = false;
 };
 
 }  // namespace Scenes

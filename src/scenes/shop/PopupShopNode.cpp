@@ -48,7 +48,8 @@ void PopupShopNode::showItems(DispType offered) {
 }
 
 void PopupShopNode::showPurchase() {
-    getView()->showBuyCompletePopup();
+    // An answer of another status has bought nothing, and says so by saying nothing; the counts are shown afresh.
+    if (Network::ShopApi::getInstance()->getResultCode() == Network::Success) getView()->showBuyCompletePopup();
     if (getModel()->getDispType() == DispType::Food) {
         getView()->updatePrice();
         getView()->updateFoodCell();

@@ -49,8 +49,6 @@ void PopupShopView::initView() {
     initBtn();
     UtilScene::playAnimationFrame(widget("CoinNode"), kCobanFile, 0, true);
     UtilScene::playAnimationFrame(widget("JarashiNode"), "Scene/Common/Header/JarashiNode.csb", 0, true);
-    UtilScene::playAnimationFrame(widget("cobanNode"), kCobanFile, 0, true);
-    UtilScene::playAnimationFrame(widget("BallonBadge"), "Scene/Shop/BallonBadgeNode.csb", 0, true);
 }
 
 void PopupShopView::initBtn() {
@@ -96,7 +94,7 @@ void PopupShopView::showItems(DispType offered) {
 }
 
 void PopupShopView::updateView() {
-    for (const auto& [name, tab] : kTabs) setEnabled(name, tab != getModel()->getDispType(), false);
+    for (const auto& [name, tab] : kTabs) setEnabled(name, tab != getModel()->getDispType());
     updateListView();
     setupDispCoin();
 }
@@ -143,7 +141,8 @@ void PopupShopView::updateFoodDetail() {
     showPane("nodeDetailFood");
     if (Node* holder = widget("nodeItemFood")) {
         holder->removeAllChildren();
-        holder->addChild(ItemThumbNode::createPicture(ThumbType::Food, food.food_id, ThumbSize::Large));
+        holder->addChild(ItemThumbNode::createPicture(ThumbType::Food, food.food_id, ThumbSize::Large), 0,
+                         "itemThumbFoodNode1");
     }
     setText("txtTime", fmt::sprintf(Words::TIME, food.duration / 60));
     setText("txtItemNameFood", food.name);
@@ -155,25 +154,34 @@ void PopupShopView::updatePrice() {
     const ShopPrice price = getModel()->getPrice();
     setText("txtNumFood", std::to_string(getModel()->getBuyNum()));
     setText("txtItemCostFood", price.text());
-    setPaymentImage(widget("nodeItemFood2"), price);
+    setPaymentImage(widget("nodeItemFood2"), price, "PaymentImage");
     setEnabled("btnOk", getModel()->canOrderFood());
 }
 
 void PopupShopView::updateJarashiDetail() {
-    showCoinGoods("Jarashi");
-    setPaymentImage(widget("nodeItemJarashi2"), getModel()->getPrice());
+    showCoinGoods(
+        {"nodeDetailJarashi", "nodeItemJarashi", "txtItemNameJarashi", "txtItemDetailJarashi", "txtItemCostJarashi"});
+    Node* icon = widget("nodeItemJarashi2");
+    setPaymentImage(icon, getModel()->getPrice(), "PaymentImage");
+    // The icon stands just before the price, however long that is.
+    auto* cost = widget("txtItemCostJarashi");
+    if (!icon || !cost || !icon->isVisible()) return;
+    icon->setPositionX(cost->getPositionX() - cost->getContentSize().width - icon->getContentSize().width * 0.5f);
 }
 
-void PopupShopView::updateKobanDetail() { showCoinGoods("Koban"); }
+void PopupShopView::updateKobanDetail() {
+    showCoinGoods({"nodeDetailKoban", "nodeItemKoban", "txtItemNameKoban", "txtItemDetailKoban", "txtItemCostKoban"});
+    UtilScene::playAnimationFrame(widget("BallonBadge"), "Scene/Shop/BallonBadgeNode.csb", 0, true);
+    UtilScene::playAnimationFrame(widget("cobanNode"), kCobanFile, 0, true);
+}
 
-// The two coin panes have the same widgets, whose names end in that of the pane.
-void PopupShopView::showCoinGoods(const std::string& pane) {
+void PopupShopView::showCoinGoods(const CoinPane& pane) {
     const DataBase::MShop& entry = getModel()->getSelectedGoodsData().first;
-    showPane("nodeDetail" + pane);
-    setGoodsImage(widget("nodeItem" + pane), entry.goods_id, "l");
-    setText("txtItemName" + pane, entry.name);
-    setText("txtItemDetail" + pane, entry.description);
-    setText("txtItemCost" + pane, getModel()->getPrice().text());
+    showPane(pane.pane);
+    setGoodsImage(widget(pane.picture), entry.goods_id, kLargeGoodsImage);
+    setText(pane.name, entry.name);
+    setText(pane.detail, entry.description);
+    setText(pane.cost, getModel()->getPrice().text());
 }
 
 void PopupShopView::updateFoodCell() {
@@ -210,13 +218,18 @@ void PopupShopView::showPoupConfirmFood() {
 
 void PopupShopView::showPoupConfirmJarashi() {
     if (offerCoinsIfShort()) return;
-    const int gained = getModel()->getSelectedGoodsData().second.object_num;
+    const std::int64_t gained = getModel()->getSelectedGoodsData().second.object_num * getModel()->getBuyNum();
     ask(question() + changeLine(Currency::FreeCoin, gained), true, commitJarashiCallback);
 }
 
+// Paid coins are bought with money, whatever else the entry names.
 void PopupShopView::showPoupConfirmKoban() {
-    const int gained = getModel()->getSelectedGoodsData().second.object_num;
-    ask(question() + changeLine(Currency::TollCoin, gained), true, commitKobanCallback);
+    const auto& [entry, goods] = getModel()->getSelectedGoodsData();
+    const std::int64_t gained = goods.object_num * getModel()->getBuyNum();
+    ask(fmt::sprintf(Words::BUY, entry.name, getModel()->getBuyNum(),
+                     ShopPrice{Currency::Yen, entry.money_android}.text()) +
+            changeLine(Currency::TollCoin, gained),
+        true, commitKobanCallback);
 }
 
 void PopupShopView::showShopWarnigAge() {

@@ -44,7 +44,15 @@ private:
     void updateFoodDetail();
     void updateJarashiDetail();
     void updateKobanDetail();
-    void showCoinGoods(const std::string& pane);
+    /// The widgets of one of the two panes for coins on sale.
+    struct CoinPane {
+        const char* pane;
+        const char* picture;
+        const char* name;
+        const char* detail;
+        const char* cost;
+    };
+    void showCoinGoods(const CoinPane& pane);
     void setupDispCoin();
 
     std::string question() const;

@@ -52,9 +52,12 @@ std::string BoxedPresent::getDispReceiveTime() const {
     return "受取日時:" + UtilTool::formatStrHHHHMMDDHHMMSS(receivedAt);
 }
 
+// An answer that brings no list, such as one that carries only its status, leaves the list on show as it was.
 void PresentBoxListModel::createListFromAPI() {
-    unreceived_ = presentsFrom(PresentBoxApi::getInstance()->getResponseList());
-    history_ = presentsFrom(PresentBoxApi::getInstance()->getResponseHistory());
+    const PresentBoxApi* api = PresentBoxApi::getInstance();
+    const auto carries = [api](std::string_view key) { return !engine::valueAt(api->getResponse(), key).isNull(); };
+    if (carries("inbox")) unreceived_ = presentsFrom(api->getResponseList());
+    if (carries("history")) history_ = presentsFrom(api->getResponseHistory());
     setPageNo(pageNo_);
 }
 
@@ -72,10 +75,9 @@ PresentBoxListModel::Presents PresentBoxListModel::getList() const {
     return {first, first + std::min<std::ptrdiff_t>(kPageSize, all.end() - first)};
 }
 
-int PresentBoxListModel::getMaxCount() const {
-    const int most = MConstantDao::getInstance()->getIntValue("mailbox.count") - 1;
-    return std::min(static_cast<int>(shownList().size()), most);
-}
+int PresentBoxListModel::getMostListed() { return MConstantDao::getInstance()->getIntValue("mailbox.count") - 1; }
+
+int PresentBoxListModel::getMaxCount() const { return std::min(static_cast<int>(shownList().size()), getMostListed()); }
 
 std::string PresentBoxListModel::getDispMaxCount() const {
     return getMaxCount() > 0 ? fmt::format("{} 件 {}ページ目", getMaxCount(), pageNo_ + 1) : "";

@@ -47,6 +47,9 @@ public:
     Presents getList() const;
     /// How many entries can be paged through.
     int getMaxCount() const;
+    bool hasUnreceived() const { return !unreceived_.empty(); }
+    /// The most rows that a page lists: one fewer than the box holds.
+    static int getMostListed();
     int getMaxPageNum() const { return (getMaxCount() + kPageSize - 1) / kPageSize; }
     bool isNextList() const { return pageNo_ + 1 < getMaxPageNum(); }
     bool isPreviousList() const { return pageNo_ > 0; }

@@ -3,19 +3,25 @@
 #include "framework/Prelude.h"
 #include "framework/popup/RewardListPopup.h"
 #include "framework/widgets/Lists.h"
-#include "framework/widgets/Tabs.h"
 #include "framework/widgets/ThumbManager.h"
 
 namespace Scenes {
 namespace {
 
 constexpr float kPresentsInView = 2.8f;
+constexpr float kRewardsInView = 2.5f;
 constexpr float kCountGap = 10;
+constexpr float kLimitGap = 15;
 constexpr int kDotsWidth = 350;
 constexpr int kDotWidth = 25;
 
+/// A kind of reward without a picture of its own shows the bare plate.
 Node* pictureOf(const BoxedPresent& present) {
-    return ThumbManager::getItemThumbNode(present.objectType, present.itemId, ThumbSize::Medium);
+    if (present.objectType == Define::ObjectType::Item) {
+        return ThumbManager::getItemThumbNode(present.objectType, present.itemId, ThumbSize::Medium);
+    }
+    return ItemThumbNode::createPicture(ItemThumbNode::getThumbType(present.objectType, present.itemId), present.itemId,
+                                        ThumbSize::Medium);
 }
 
 }  // namespace
@@ -44,9 +50,16 @@ void PresentBoxListView::updateView() {
 }
 
 void PresentBoxListView::setTab() {
-    selectTab(root(), "btnTab", isHistory() ? 1 : 0);
+    // The tab on show is disabled, and greyed like any other disabled button.
+    forEachNumbered<Button>(root(), "btnTab", [this](Button* tab, int number) {
+        const bool isOther = number != static_cast<int>(getModel()->getDisplayType());
+        tab->setEnabled(isOther);
+        UtilScene::setButtonColor(tab, isOther);
+    });
     setVisible("lblHistory", isHistory());
-    setVisible("btnAll", !isHistory() && getModel()->getMaxCount() > 0);
+    const bool canReceiveAll = !isHistory() && getModel()->hasUnreceived();
+    setVisible("btnAll", canReceiveAll);
+    setEnabled("btnAll", canReceiveAll, false);
 }
 
 void PresentBoxListView::createListView() {
@@ -59,18 +72,32 @@ void PresentBoxListView::createListView() {
     setText("lblMsg", isHistory() ? "表示する履歴はありません" : "未受取のプレゼントはありません");
 
     const Size rowSize{list->getContentSize().width, list->getContentSize().height / kPresentsInView};
-    for (int index = 0; index < std::ssize(presents); ++index) {
+    const int rows = std::min<int>(std::ssize(presents), PresentBoxListModel::getMostListed());
+    for (int index = 0; index < rows; ++index) {
         auto* row = create<Layout>(rowSize);
         row->setTouchEnabled(true);
-        row->addChild(UtilScene::loadCSB("Scene/Home/PresentBox/ListItemNode.csb"), 0,
-                      fmt::format("listItem{}", index));
+        row->setName(fmt::format("listItem{}", index));
+        Node* item = UtilScene::loadCSB("Scene/Home/PresentBox/ListItemNode.csb");
+        if (item) item->setTag(index);
+        row->addChild(item);
         describe(row, presents[index]);
         UtilScene::setImg(row, "imgBg", stripePath(index));
-        bindButton(row, "btnCommit", {&receiveCallback, index}, {.sound = Sound::SE_TOUCH, .bounce = false});
+        bindReceive(row, index);
         list->pushBackCustomItem(row);
     }
     list->pushBackCustomItem(create<Layout>(rowSize));
     list->jumpToTop();
+}
+
+// A plain listener: the box sends one receipt at a time by itself.
+void PresentBoxListView::bindReceive(Node* row, int index) {
+    auto* button = probe<Button>(row, "btnCommit");
+    if (!button || isHistory()) return;
+    button->addTouchEventListener(whileAlive([this, index](Widget*, TouchEventType type) {
+        if (type != TouchEventType::Ended) return;
+        Sound::SoundManager::getInstance()->playSE(Sound::SE_TOUCH);
+        receiveCallback(index);
+    }));
 }
 
 void PresentBoxListView::describe(Node* row, const BoxedPresent& present) const {
@@ -85,13 +112,18 @@ void PresentBoxListView::describe(Node* row, const BoxedPresent& present) const 
     }
     UtilScene::setText(row, "lblRemarks", present.remarks);
     UtilScene::setText(row, "lblDay", present.getDispRewardTime());
-    UtilScene::setText(row, isHistory() ? "lblHistory" : "lblLimit",
-                       isHistory() ? present.getDispReceiveTime() : present.getDispLimit());
-
     UtilScene::setVisibleNode(row, "lblHistory", isHistory());
+    if (isHistory()) UtilScene::setText(row, "lblHistory", present.getDispReceiveTime());
+
     UtilScene::setVisibleNode(row, "lblLimitTitle", !isHistory());
     UtilScene::setVisibleNode(row, "lblLimit", !isHistory());
+    UtilScene::setEnebleButton(row, "btnCommit", !isHistory(), false);
     UtilScene::setVisibleNode(row, "btnCommit", !isHistory() && present.canRecive());
+    if (isHistory()) return;
+    UtilScene::setText(row, "lblLimit", present.getDispLimit());
+    if (Node* title = find(row, "lblLimitTitle"), *limit = find(row, "lblLimit"); title && limit) {
+        limit->setPositionX(title->getPositionX() + title->getContentSize().width + kLimitGap);
+    }
 }
 
 void PresentBoxListView::setupCaroucel() {
@@ -116,7 +148,14 @@ void PresentBoxListView::showRewardPopup() {
         received.lines.push_back(
             {pictureOf(present), UtilScene::getDispItemNameNum(present.objectType, present.itemId, present.itemNum)});
     }
-    owner()->addChild(createRewardListPopup(received));
+    PopupNode* popup = createRewardListPopup(received);
+    // The box's list ends in an empty row, as its own does.
+    if (auto* list = probe<ListView>(popup, "list"); list && !received.lines.empty()) {
+        list->pushBackCustomItem(
+            create<Layout>(Size{list->getContentSize().width, list->getContentSize().height / kRewardsInView}));
+        list->jumpToTop();
+    }
+    owner()->addChild(popup);
 }
 
 }  // namespace Scenes

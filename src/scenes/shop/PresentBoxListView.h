@@ -24,6 +24,7 @@ private:
     void setTab();
     void createListView();
     void describe(Node* row, const BoxedPresent& present) const;
+    void bindReceive(Node* row, int index);
     void setupCaroucel();
 };
 

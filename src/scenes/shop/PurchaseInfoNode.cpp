@@ -16,10 +16,10 @@ std::string PurchaseInfoModel::getDispFreeTollCoin() {
 }
 
 void PurchaseInfoView::initView() {
+    Node* content = load("Scene/Common/Popup/PopupPurchaseInfoNode_android.csb");
+    if (content) owner()->setContentSize(content->getContentSize());
     PopupNode* popup = PopupNode::createNode();
-    popup->addContentWithOneBtn(load("Scene/Common/Popup/PopupPurchaseInfoNode_android.csb"), PopupType::Middle, false,
-                                "購入情報", "OK");
-    popup->closedCallback = [this] { owner()->removeFromParent(); };
+    popup->addContentWithOneBtn(content, PopupType::Middle, false, "購入情報", "OK");
     owner()->addChild(popup);
     setText("lblTollCoin", PurchaseInfoModel::getDispBuyTollCoin());
     setText("lblFreeCoin", PurchaseInfoModel::getDispFreeTollCoin());

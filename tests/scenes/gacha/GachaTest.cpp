@@ -148,6 +148,35 @@ TEST_F(Gacha, TheServerDrawsAtTheOddsThatThePageShows) {
     }
 }
 
+TEST_F(Gacha, APageWithOnePaymentDropsTheSecondButtonAndMovesNothing) {
+    const float laidOutAt = game.until("gachaDetail0/nodeCommit1")->getPositionX();
+    ValueVector list = GachaModel::getGachaList();
+    ValueMap lone = list.front().asValueMap();
+    ValueVector payments = UtilTool::getValueVector(lone, "payment");
+    payments.resize(1);
+    lone["payment"] = payments;
+    list.front() = lone;
+    GachaListApi::getInstance()->setGachaList(list);
+    dynamic_cast<GachaScene&>(game.scene()).getView()->updateGachaList();
+
+    const Node* page = game.until("gachaDetail0");
+    EXPECT_EQ(probe(page, "nodeCommit2"), nullptr);
+    EXPECT_EQ(find(page, "nodeCommit1")->getPositionX(), laidOutAt);
+}
+
+TEST_F(Gacha, OnlyARetryAsksForADrawOverAnotherPopup) {
+    GachaView* view = dynamic_cast<GachaScene&>(game.scene()).getView();
+    const GachaOffer offer = *view->getModel()->getSelectedOffer();
+    notice("ほかのおしらせ");
+    game.until("=ほかのおしらせ");
+    view->showPlayConfirmPopup(offer);
+    EXPECT_EQ(probe(&game.scene(), "PopupPlayConfirm"), nullptr);
+
+    view->getModel()->gachaRetryFlg = true;
+    view->showPlayConfirmPopup(offer);
+    EXPECT_NE(probe(&game.scene(), "PopupPlayConfirm"), nullptr);
+}
+
 TEST_F(Gacha, OnlyAFreeDrawLeadsToTheReviewPrompt) {
     const auto wasAsked = [] { return UserDefault::getInstance()->getBoolForKey("firstFreeGacha"); };
     startDraw("nodeCommit1");
@@ -159,11 +188,15 @@ TEST_F(Gacha, OnlyAFreeDrawLeadsToTheReviewPrompt) {
     EXPECT_TRUE(wasAsked());
 }
 
-TEST(GachaOdds, AreRoundedToATenthOfAPercent) {
-    const std::tuple<int, int, double> cases[] = {
-        {17, 100, 17}, {1, 3000, 0}, {2, 3000, 0.1}, {1, 2000, 0.1}, {0, 0, 0}};
-    for (const auto& [weight, total, percent] : cases) {
-        EXPECT_DOUBLE_EQ(PopupProbabilityModel::percentOf(weight, total), percent) << weight << " of " << total;
+// A share that lies on a half in exact arithmetic falls either side of it in single precision: 251 in 2,000 is
+// 0.12549999 there, and reads 12.50 %.
+TEST(GachaOdds, AreRoundedToATenthOfAPercentInSinglePrecision) {
+    const std::tuple<float, float, const char*> cases[] = {
+        {17, 100, "17.00 %"},   {1, 3000, "0.00 %"}, {2, 3000, "0.10 %"}, {1, 2000, "0.10 %"},
+        {251, 2000, "12.50 %"}, {3, 2000, "0.20 %"}, {0, 0, "0.00 %"},    {5, 0, "0.00 %"}};
+    for (const auto& [weight, total, shown] : cases) {
+        EXPECT_EQ(fmt::format("{:.2f} %", PopupProbabilityModel::percentOf(weight, total)), shown)
+            << weight << " of " << total;
     }
 }
 
