@@ -42,6 +42,12 @@ TEST(HeartStock, CountsHeartsAndTheTimeToTheNext) {
         EXPECT_EQ(stock.getCountdown(each.untilFull), each.countdown) << each.untilFull;
     }
     EXPECT_EQ((HeartStock{.most = 5, .secondsEach = 0}.getStrokeNum(10)), 5);
+
+    // Hearts that come quicker than every half hour.
+    const HeartStock quick{.most = 5, .secondsEach = 600};
+    for (const auto& [untilFull, countdown] : {std::pair{2500, 100}, {600, 600}, {601, 1}, {1300, 100}, {2999, 599}}) {
+        EXPECT_EQ(quick.getCountdown(untilFull), countdown) << untilFull;
+    }
 }
 
 TEST(PurrGauge, NeverPassesFull) {
