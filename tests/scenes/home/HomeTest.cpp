@@ -70,6 +70,20 @@ TEST_F(Home, ReadsTheStampCardInTheOrderOfItsDays) {
     game.expectNo("txtItemNum");
 }
 
+TEST_F(Home, OpensTheStampCardAtTodaysRow) {
+    ValueVector rewards;
+    for (int day = 1; day <= 10; ++day) rewards.emplace_back(freeCoinsOn(day));
+    for (const int day : {2, 9}) {
+        enterWithBonus(day, rewards);
+        game.expect(fmt::format("loginBonusNode{}/imgStamp", day - 1));
+        game.wait(1);
+        const Rect view = find(&game.scene(), "listViewBonus")->getWorldBox();
+        const Node* today = find(&game.scene(), fmt::format("loginBonusNode{}", day - 1));
+        EXPECT_TRUE(view.contains(today->convertToWorldSpace({}))) << day;
+        EXPECT_TRUE(view.contains(find(today, "imgStamp")->getWorldBox().center())) << day;
+    }
+}
+
 TEST_F(Home, GivesEachOfTheCatsThatComeTogetherItsOwnSlot) {
     game.server().arrange("empty-garden");
     for (int cat = 1; cat <= 8; ++cat) {
