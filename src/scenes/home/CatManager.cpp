@@ -28,8 +28,8 @@ constexpr const char* kFoodEffectFile = "Scene/Home/FoodUseEffectNode.csb";
 
 /// Up to here, the tutorial's cat has not been met.
 constexpr int kFoodListCheckpoint = 7;
-/// Long enough for a cat to fade out and for its visit to lie in the past.
-constexpr float kLeavingSeconds = 1.1f;
+/// From the end of a stay to the look for the cat's next visit.
+constexpr float kLeavingSeconds = 0.1f;
 /// Cats further up the garden are smaller.
 constexpr float kFarthestScale = 0.2f;
 constexpr float kNearestScale = 0.8f;
@@ -162,16 +162,17 @@ void CatManager::placeCat(Node* slot, const Visit& visit) {
     cat->setCatTouchEnable(!isTutorial());
     cat->setSwallowTouches(/*letThrough=*/true);
     cat->onTap = [this](Id tapped) { tapCallback(tapped); };
-    cat->onRelease = [this](Id leaving) { letLeave(leaving); };
+    cat->onRelease = [this, cat](Id leaving) { letLeave(cat, leaving); };
     slot->addChild(cat, 0, catName(charId));
     cat->showMissionIcon();
     cat->showTimer(visit.end_at);
 }
 
-void CatManager::letLeave(Id charId) {
-    std::erase(shownCats_, charId);
-    scheduleOnce(fmt::format("updateCat{}", charId), kLeavingSeconds,
-                 [this, charId] { updateCat(CatApi::getInstance()->getTCharacter(charId)); });
+void CatManager::letLeave(Node* cat, Id charId) {
+    cat->scheduleOnce("updateCat", kLeavingSeconds, [this, charId] {
+        std::erase(shownCats_, charId);
+        updateCat(CatApi::getInstance()->getTCharacter(charId));
+    });
 }
 
 void CatManager::removeAllCat() {
