@@ -68,6 +68,8 @@ TEST_F(Home, ReadsTheStampCardInTheOrderOfItsDays) {
     enterWithBonus(3, shuffled);
     game.expect("loginBonusNode2/imgStamp");
     game.expectNo("txtItemNum");
+    game.wait(1);
+    game.shot("stamp-card-last-day");
 }
 
 TEST_F(Home, OpensTheStampCardAtTodaysRow) {
@@ -81,6 +83,7 @@ TEST_F(Home, OpensTheStampCardAtTodaysRow) {
         const Node* today = find(&game.scene(), fmt::format("loginBonusNode{}", day - 1));
         EXPECT_TRUE(view.contains(today->convertToWorldSpace({}))) << day;
         EXPECT_TRUE(view.contains(find(today, "imgStamp")->getWorldBox().center())) << day;
+        game.shot(fmt::format("stamp-card-day{}", day));
     }
 }
 
