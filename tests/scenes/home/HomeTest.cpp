@@ -50,6 +50,22 @@ TEST(GrowBalloon, ShowsHowMuchOfThePeriodHasPassed) {
     }
 }
 
+TEST_F(Home, StandsTheGrowBalloonAtItsPointUnlessThatLiesOffTheWindow) {
+    using enum GrowInfoView::BalloonTailPos;
+    const struct {
+        GrowInfoView::BalloonTailPos tail;
+        Vec2 point, expected;
+    } cases[] = {{LeftBottom, {736, 470}, {736, 470}},  {RightTop, {784, 362}, {784, 362}},
+                 {LeftBottom, {1200, 470}, {774, 470}}, {RightBottom, {100, 300}, {560, 300}},
+                 {LeftTop, {300, 700}, {300, 562}},     {RightBottom, {900, 20}, {900, 188}}};
+    for (const auto& each : cases) {
+        auto* balloon = GrowInfoLayer::createLayer();
+        balloon->setup(1);
+        balloon->setBallonPosition(each.tail, each.point);
+        EXPECT_EQ(find(balloon, "imgBalloon")->getPosition(), each.expected) << each.point.x << " " << each.point.y;
+    }
+}
+
 TEST_F(Home, PassesOverAStampCardWithoutARewardForToday) {
     const std::pair<int, ValueVector> cases[] = {{1, {}}, {0, {freeCoinsOn(1)}}, {2, {freeCoinsOn(1)}}};
     for (const auto& [day, rewards] : cases) {
