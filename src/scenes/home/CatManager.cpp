@@ -160,7 +160,7 @@ void CatManager::placeCat(Node* slot, const Visit& visit) {
     cat->playFoodMotion(foodMotionOf(MFoodCharacterFavoriteDao::getInstance()->selectById(food_.food_id, charId).rank));
     cat->showBalloon();
     cat->setCatTouchEnable(!isTutorial());
-    cat->setSwallowTouches(/*letThrough=*/true);
+    cat->setSwallowTouches(/*letThrough=*/false);
     cat->onTap = [this](Id tapped) { tapCallback(tapped); };
     cat->onRelease = [this, cat](Id leaving) { letLeave(cat, leaving); };
     slot->addChild(cat, 0, catName(charId));
@@ -172,6 +172,8 @@ void CatManager::letLeave(Node* cat, Id charId) {
     cat->scheduleOnce("updateCat", kLeavingSeconds, [this, charId] {
         std::erase(shownCats_, charId);
         updateCat(CatApi::getInstance()->getTCharacter(charId));
+        // A visit that is due finds the cat still fading out, so the garden is looked at again once it has gone.
+        if (findCat(charId)) waitUpdateCat();
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include "desktop/InputTranslator.h"
 #include "driver/Driver.h"
+#include "engine/ui/ZoomScrollView.h"
 #include "framework/Prelude.h"
+#include "net/CatApi.h"
 #include "net/HomeApi.h"
 #include "scenes/home/CatManager.h"
 #include "scenes/home/GrowInfoLayer.h"
@@ -137,6 +139,17 @@ TEST_F(Home, ZoomsTheCatsTheFieldsAndTheFoodWithTheGarden) {
     }
 }
 
+TEST_F(Home, KeepsTheGardenStillUnderADragThatStartsOnACat) {
+    game.expect("sSCatNode1");
+    const Vec2 cat = find(find(&game.scene(), "sSCatNode1"), "btnClick")->getWorldBox().center();
+    desktop::pinch(cat, 2);
+    game.wait(1);
+    const auto* garden = find<ZoomScrollView>(&game.scene(), "scrollView");
+    const Vec2 before = garden->getContentOffset();
+    game.drag(cat, cat - Vec2{300, 0});
+    EXPECT_EQ(garden->getContentOffset(), before);
+}
+
 TEST_F(Home, KeepsWhatACatAtTheEdgeSaysInView) {
     game.expect("sSCatNode1");
     Node* cat = find(&game.scene(), "sSCatNode1");
@@ -168,6 +181,31 @@ TEST_F(Home, LetsCatsComeAfterAFailedReportOfAnAppearance) {
     game.untilScene(SceneId::TITLE);
     game.login();
     game.expect("sSCatNode3");
+}
+
+TEST_F(Home, BringsACatBackForTheVisitThatFollowsItsStay) {
+    game.expect("sSCatNode1");
+    auto* api = Network::CatApi::getInstance();
+    const auto end = static_cast<std::int64_t>(UtilTool::getTimestampSeconds() + 2);
+    // Its stay ends in two seconds, and its next visit starts then.
+    ValueVector visits;
+    for (const Value& each : api->getAppear()) {
+        ValueMap visit = each.asValueMap();
+        if (visit.at("char_id").asInt64() == 1) {
+            visit["end_at"] = end;
+            ValueMap next = visit;
+            next["start_at"] = end;
+            next["end_at"] = end + 3600;
+            visits.emplace_back(next);
+        }
+        visits.emplace_back(visit);
+    }
+    api->setAppear(visits);
+    api->makeCatMessage(false);
+    CatManager::getInstance()->removeAllCat();
+    CatManager::getInstance()->updateCat();
+    game.wait(4);
+    game.expect("sSCatNode1");
 }
 
 TEST_F(Home, ShowsFoodThatLastsNoTimeAsGone) {
