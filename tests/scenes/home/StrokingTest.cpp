@@ -35,7 +35,8 @@ TEST(HeartStock, CountsHeartsAndTheTimeToTheNext) {
     const struct {
         std::int64_t untilFull;
         int hearts, countdown;
-    } cases[] = {{1, 4, 1}, {1800, 4, 1800}, {1801, 3, 1}, {4000, 2, 400}, {9000, 0, 1800}, {9030, 0, 30}};
+    } cases[] = {{1, 4, 1},      {1800, 4, 1800}, {1801, 3, 1}, {3600, 3, 1800},
+                 {4000, 2, 400}, {9000, 0, 1800}, {9030, 0, 30}};
     const HeartStock stock{.most = 5, .secondsEach = 1800};
     for (const auto& each : cases) {
         EXPECT_EQ(stock.getStrokeNum(each.untilFull), each.hearts) << each.untilFull;
