@@ -82,7 +82,7 @@ void CatManager::waitUpdateCat() {
 }
 
 void CatManager::updateCat(const Visit& visit) {
-    if (visit.start_at == 0 || serverNow() > visit.end_at) return;
+    if (visit.start_at == 0 || serverNow() > visit.end_at || !getEmptyCatNode()) return;
     if (serverNow() >= visit.start_at || isTutorial()) return createCat(visit);
 
     // By then other food may have called the visit off, so the list is read again.
@@ -106,7 +106,6 @@ void CatManager::createCat(const Visit& visit) {
     if (isCutin_ || isApi_) return;
     if (isTutorial()) return addCat(visit);
     if (SSCatNode* cat = findCat(visit.char_id)) return cat->showMissionIcon();
-    if (!getEmptyCatNode()) return;
     visit.is_appear == 0 ? reportAppearance(visit) : addCat(visit);
 }
 
