@@ -1,4 +1,6 @@
-"""The garden: one drawing, shown by day, at dusk and at night, with its sky and the small things that move in it."""
+"""The garden: one drawing, shown by day, at dusk and at night, with its sky and the small things that move in it.
+
+What lies on the ground, the feeding mat too, is part of the drawing, so that it takes the light of each time."""
 
 import math
 import random
@@ -237,7 +239,7 @@ def garden(time):
     hedge = [bush(500, 368, 0.8, LEAF, BLUE), bush(770, 360, 0.6, LEAF_LIGHT, WHITE), bush(1010, 362, 0.62, LEAF, CORAL),
              bush(1322, 400, 0.8, LEAF_LIGHT, STRAW)]
     scenery = [_distance(time), _lawn(), _fence(), line("M450 168Q756 208 1062 152", width=2), _paper_lanterns(False),
-               _cherry_tree(), hedge, _house(), _stone_lantern("#7d7462"), _playthings(), _flower_beds()]
+               _cherry_tree(), hedge, _house(), _stone_lantern("#7d7462"), _playthings(), _feeding_mat(), _flower_beds()]
     return [lit(time, scenery), time != NOON and [_pools_of_light(time, scenery), _lamplight(time)]]
 
 
@@ -267,28 +269,24 @@ def _small(name, width, height, *shapes):
 
 
 def _small_things():
-    wing = path("M0 0c-3-15-17-16-15-4q1 5 8 6c-9 4-2 15 7 2z", "#fff3a8", stroke_width=1.8)
-    yield _small("butterfly", 36, 30, mirrored(wing), line("M0-5v12", width=3))
-    yield _small("petal", 16, 16, path("M-6 4q-1-10 9-10l-1 3 4 0q-1 10-12 7z", BLOSSOM, stroke="#f08fa9", stroke_width=1))
     yield _small("bird", 32, 16, line("M-13 0q7-8 13 3q6-11 13-3", WHITE, 2.6))
-    yield _small("firefly", 36, 36, flat(circle(0, 0, 18, gradient("#eaff9ccc", "#d6ff7a33", "#d6ff7a00", kind="radial")),
-                                         circle(0, 0, 2.6, "#fbffd9")))
     yield _small("dragonfly", 40, 24, group(ellipse(-6, -5, 3, 6), ellipse(0, -5, 3, 6), fill=MILK, stroke_width=1.2),
                  line("M-10 2h27", "#d9482b", 3.5), circle(-13, 2, 3.5, CORAL, stroke_width=1.2))
     yield _small("shooting_star", 120, 14, flat(path("M58-1L-52-2.5v5z", gradient("#ffffffff", "#ffffff00", kind="across")),
                                                 star(-52, 0, 7, WHITE, 4)))
-    yield _small("chime", 28, 76, group(line("M0-37v50"), path("M-11-10a11 12 0 1122 0z", lighter(SKY)),
-                                        rect(-5, 6, 10, 28, CORAL, 1), stroke_width=2))
+
+
+def _feeding_mat():
+    """The cloth on the lawn where the food is put out, under the feeding button."""
+    cloth = path("M-78-24H78l20 46H-98z", MILK)
+    checks = [line(f"M{x * 0.8} -24L{x} 22", CORAL, 13, stroke_linecap="butt") for x in range(-84, 85, 28)]
+    return at(676, 673, shadow(0, 20, 108, 12), cloth,
+              clipped(cloth, group(checks, opacity=0.4), line("M-100-13h200M-100 9h200", CORAL, 11, opacity=0.4)),
+              path("M-78-24H78l20 46H-98z", "none"), ellipse(0, -3, 52, 15, MILK, stroke_width=3),
+              ellipse(0, -4, 36, 8, "#f0e6cf", stroke="none"))
 
 
 def _furniture():
-    cloth = path("M-78-24H78l20 46H-98z", MILK)
-    checks = [line(f"M{x * 0.8} -24L{x} 22", CORAL, 13, stroke_linecap="butt") for x in range(-84, 85, 28)]
-    mat = [shadow(0, 20, 108, 12), cloth,
-           clipped(cloth, group(checks, opacity=0.4), line("M-100-13h200M-100 9h200", CORAL, 11, opacity=0.4)),
-           path("M-78-24H78l20 46H-98z", "none"), ellipse(0, -3, 52, 15, MILK, stroke_width=3),
-           ellipse(0, -4, 36, 8, "#f0e6cf", stroke="none")]
-    yield picture("Img/Home/feeding_mat.png", 440, 140, mat, view=(-110, -35, 220, 70))
     board = [shadow(0, 78, 90, 7), mirrored(tube("M70 20v56", WOOD, 7)), rect(-100, -38, 200, 76, WOOD_LIGHT, 8),
              path("M-108-36l10-14H98l10 14z", CORAL)]
     yield picture("Img/Home/notice_board.png", 448, 280, board, view=(-112, -54, 224, 140))

@@ -23,7 +23,9 @@ constexpr float kMessageFontSize = 24;
 constexpr float kMessageMargin = 50;
 constexpr int kLongestMessage = 100;
 constexpr float kEditorShareOfWindow = 0.2f;
-constexpr float kEditorLines = 4;
+constexpr float kEditorFontShare = 0.25f;
+/// How far up the veil the box stands, in shares of its height.
+constexpr float kEditorPlace = 0.8f;
 
 // In the order of PostType.
 constexpr std::array kPostQuestions{CONFIRM_FACEBOOK, CONFIRM_LINE, CONFIRM_TWITTER};
@@ -106,8 +108,10 @@ void CameraManager::showPopupShare() {
     UtilScene::setVisibleNode(popup, "nodeBtnFacebook", false);
     UtilScene::setPositionNodeAtoB(popup, "nodeBtnSavePhoto", "nodeBtnFacebook");
 
-    // The editor's veil covers the frame as well as the content.
-    popup->addChild(find(popup, "btnFilter"));
+    if (auto* veil = find<Widget>(popup, "btnFilter")) {
+        veil->setVisible(false);
+        veil->setEnabled(false);
+    }
     if (auto* field = find<Button>(popup, "btnTxt")) {
         field->setSwallowTouches(false);
         field->addTouchEventListener(whileAlive(this, [this](Widget*, TouchEventType type) {
@@ -134,41 +138,49 @@ void CameraManager::addPostMessageText(ScrollView* view, Color color) const {
     view->addChild(text, 0, "txtNow");
 }
 
+// The box lies at the top of the veil, which covers the window.
 void CameraManager::editMessage() {
-    Node* veil = find(sharePopup_, "btnFilter");
+    auto* veil = find<Widget>(sharePopup_, "btnFilter");
     if (!veil) return;
+    veil->setVisible(true);
+    veil->setEnabled(true);
+    veil->removeAllChildren();
+
     const Size window = winSize();
     const float height = window.height * kEditorShareOfWindow;
     auto* box = create<EditBox>(Size{window.width, height}, "Img/Common/img_white.png");
-    box->setAnchorPoint({0, 1});
-    box->setPosition({0, window.height});
-    box->setFont(kHouseFont, height / kEditorLines);
+    box->setAnchorPoint({0, 0});
+    box->setPosition({veil->getPositionX(), veil->getPositionY() + kEditorPlace * veil->getContentSize().height});
+    box->setFont(kHouseFont, height * kEditorFontShare);
     box->setFontColor(Colors::kInk);
     box->setMaxLength(kLongestMessage);
     box->setMultiline(true);
     box->setText(message_);
     box->setDelegate(this);
+    box->setEnabled(true);
 
-    if (editBox_) editBox_->removeFromParent();
     editBox_ = box;
-    veil->setVisible(true);
     veil->addChild(box, 0, "editBox");
     box->openKeyboard();
+    UtilScene::setEnebleButton(sharePopup_, "btnTxt", false, true);
 }
 
 void CameraManager::editBoxTextChanged(EditBox* box, const std::string& text) {
     if (text.find("\n\n") == std::string::npos) return;
-    box->closeKeyboard();
     editBoxReturn(box);
+    box->closeKeyboard();
 }
 
 void CameraManager::editBoxReturn(EditBox* box) {
     if (!sharePopup_) return;
     message_ = box->getText();
-    // With the empty line that ended the editing still in it, the next edit would end at its first key.
-    while (message_.find("\n\n") != std::string::npos) message_ = UtilTool::replaceStr(message_, "\n\n", "\n");
-    if (message_.ends_with('\n')) message_.pop_back();
-    UtilScene::setVisibleNode(sharePopup_, "btnFilter", false);
+    if (auto* veil = find<Widget>(sharePopup_, "btnFilter")) {
+        veil->setVisible(false);
+        veil->setEnabled(false);
+    }
+    UtilScene::setEnebleButton(sharePopup_, "btnTxt", true, true);
+    box->setText(message_);
+    box->setEnabled(false);
     addPostMessageText(find<ScrollView>(sharePopup_, "scrollView"), Colors::kInk);
 }
 

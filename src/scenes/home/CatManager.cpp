@@ -28,8 +28,8 @@ constexpr const char* kFoodEffectFile = "Scene/Home/FoodUseEffectNode.csb";
 
 /// Up to here, the tutorial's cat has not been met.
 constexpr int kFoodListCheckpoint = 7;
-/// Long enough for a cat to fade out and for its visit to lie in the past.
-constexpr float kLeavingSeconds = 1.1f;
+/// From the end of a stay to the look for the cat's next visit.
+constexpr float kLeavingSeconds = 0.1f;
 /// Cats further up the garden are smaller.
 constexpr float kFarthestScale = 0.2f;
 constexpr float kNearestScale = 0.8f;
@@ -82,7 +82,7 @@ void CatManager::waitUpdateCat() {
 }
 
 void CatManager::updateCat(const Visit& visit) {
-    if (visit.start_at == 0 || serverNow() > visit.end_at) return;
+    if (visit.start_at == 0 || serverNow() > visit.end_at || !getEmptyCatNode()) return;
     if (serverNow() >= visit.start_at || isTutorial()) return createCat(visit);
 
     // By then other food may have called the visit off, so the list is read again.
@@ -106,7 +106,6 @@ void CatManager::createCat(const Visit& visit) {
     if (isCutin_ || isApi_) return;
     if (isTutorial()) return addCat(visit);
     if (SSCatNode* cat = findCat(visit.char_id)) return cat->showMissionIcon();
-    if (!getEmptyCatNode()) return;
     visit.is_appear == 0 ? reportAppearance(visit) : addCat(visit);
 }
 
@@ -160,18 +159,21 @@ void CatManager::placeCat(Node* slot, const Visit& visit) {
     cat->playFoodMotion(foodMotionOf(MFoodCharacterFavoriteDao::getInstance()->selectById(food_.food_id, charId).rank));
     cat->showBalloon();
     cat->setCatTouchEnable(!isTutorial());
-    cat->setSwallowTouches(/*letThrough=*/true);
+    cat->setSwallowTouches(/*letThrough=*/false);
     cat->onTap = [this](Id tapped) { tapCallback(tapped); };
-    cat->onRelease = [this](Id leaving) { letLeave(leaving); };
+    cat->onRelease = [this, cat](Id leaving) { letLeave(cat, leaving); };
     slot->addChild(cat, 0, catName(charId));
     cat->showMissionIcon();
     cat->showTimer(visit.end_at);
 }
 
-void CatManager::letLeave(Id charId) {
-    std::erase(shownCats_, charId);
-    scheduleOnce(fmt::format("updateCat{}", charId), kLeavingSeconds,
-                 [this, charId] { updateCat(CatApi::getInstance()->getTCharacter(charId)); });
+void CatManager::letLeave(Node* cat, Id charId) {
+    cat->scheduleOnce("updateCat", kLeavingSeconds, [this, charId] {
+        std::erase(shownCats_, charId);
+        updateCat(CatApi::getInstance()->getTCharacter(charId));
+        // A visit that is due finds the cat still fading out, so the garden is looked at again once it has gone.
+        if (findCat(charId)) waitUpdateCat();
+    });
 }
 
 void CatManager::removeAllCat() {

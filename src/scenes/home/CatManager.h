@@ -56,7 +56,8 @@ private:
     void reportAppearance(const Visit& visit);
     void addCat(const Visit& visit);
     void placeCat(Node* slot, const Visit& visit);
-    void letLeave(Id charId);
+    /// Looks for the next visit a moment after the stay has ended, on the leaving cat.
+    void letLeave(Node* cat, Id charId);
 
     void showCutin(Id charId, DataBase::CutInType type, engine::Callback<> ended);
     void showFirstVisitCutin(DataBase::TCharacter cat);

@@ -8,16 +8,12 @@ namespace {
 
 constexpr auto csbGardenFilename = "Scene/Home/MiniGarden/Garden{}/GardenLayer.csb";
 constexpr auto csbSkyFilename = "Scene/Home/MiniGarden/Garden{}/Sky{}Node.csb";
-constexpr auto csbAmbientFilename = "Scene/Home/MiniGarden/Garden{}/Ambient{}Node.csb";
 constexpr auto csbCloudFilename = "Scene/Home/MiniGarden/CloudNode.csb";
 constexpr auto cloudImagePlist = "Img/Home/MiniGarden{}/Cloud/CloudPlist.plist";
 constexpr auto skyImagePlist = "Img/Home/MiniGarden{}/Stage/Sky/SkyPlist.plist";
 constexpr auto cloudImageName = "Img/Home/MiniGarden{}/Cloud/bg_cloud_{}_{}.png";
 constexpr auto centerImageName = "Img/Home/MiniGarden{0}/Stage/bg_{0}_2_{1}.png";
 constexpr float kCloudSpeed = 0.15f;
-/// The light of noon, evening and night on what the player puts on the grass, and, softer, on the cats.
-constexpr std::array<Color, 3> kGroundLight{{{255, 255, 255}, {255, 228, 210}, {168, 174, 218}}};
-constexpr std::array<Color, 3> kCatLight{{{255, 255, 255}, {255, 240, 228}, {212, 215, 240}}};
 
 void replaceLoopingContent(Node* holder, const std::string& file) {
     if (!holder) return;
@@ -46,16 +42,10 @@ void GardenView::setupBackground() {
     const int garden = getModel()->bgEnvID;
     const int time = static_cast<int>(getModel()->timeType);
     replaceLoopingContent(widget("SkyNode"), fmt::format(csbSkyFilename, garden, time));
-    replaceLoopingContent(widget("AmbientNode"), fmt::format(csbAmbientFilename, garden, time));
     setImage("imgBgCenter", fmt::format(centerImageName, garden, time));
     forEachNumbered(root(), "CloudNode", [&](Node* cloud, int number) {
         UtilScene::setImg(cloud, "img", fmt::format(cloudImageName, garden, number, time));
     });
-    const auto hour = static_cast<std::size_t>(std::clamp(time, 1, static_cast<int>(kGroundLight.size())) - 1);
-    for (const char* name : {"imgFeedingMat", "nodeFeedingFood"}) {
-        if (Node* lit = widget(name)) lit->setColor(kGroundLight.at(hour));
-    }
-    forEachNumbered(root(), "nodeHomeCat", [&](Node* slot, int) { slot->setColor(kCatLight.at(hour)); });
 }
 
 void GardenView::cloudSetup(Node* cloud) {

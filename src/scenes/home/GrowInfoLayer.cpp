@@ -45,13 +45,13 @@ void GrowInfoView::initView() {
     loadIntoOwner(kBalloonFile);
     bind("btnTimeCrunch", &oneUnitCallback);
     bind("btnMaxTimeCrunch", &fullCallback);
-    bind("btnClose", &closeCallback, {.sound = Sound::SE_NONE, .bounce = false});
+    bind("btnClose", &closeCallback, {.sound = Sound::SE_NONE});
 
     setImage("thumbNode", fmt::format("Img/Thumb/s/grow/{}.png", grow.grow_id));
     setText("lblGrowName", grow.name);
     showMaterial();
-    showOffer("nodeTimeCrunch", grow.price, fmt::format("{}個", grow.item_num));
-    showOffer("nodeMaxTimeCrunch", grow.max_price, fullHarvestText());
+    showOffer("nodeTimeCrunch", grow.price, fmt::format("{}個", grow.item_num), true);
+    showOffer("nodeMaxTimeCrunch", grow.max_price, fullHarvestText(), false);
 }
 
 void GrowInfoView::showMaterial() {
@@ -66,12 +66,12 @@ void GrowInfoView::showMaterial() {
     UtilScene::addChildNode(root(), "materialImgNode", thumb);
 }
 
-void GrowInfoView::showOffer(std::string_view name, int price, const std::string& yield) {
+void GrowInfoView::showOffer(std::string_view name, int price, const std::string& yield, bool coinBesideText) {
     auto* label = find<TextWidget>(widget(name), "lblTollCoin");
     Node* coin = find(widget(name), "CoinNode");
     if (!label || !coin) return;
     label->setString(fmt::format("{}で{}を", tollCoinText(price), yield));
-    coin->setPositionX(label->getPositionX() - label->getContentSize().width - kCoinGap);
+    if (coinBesideText) coin->setPositionX(label->getPositionX() - label->getContentSize().width - kCoinGap);
     UtilScene::playAnimationFrame(coin, kCoinFile, 0, true);
 }
 

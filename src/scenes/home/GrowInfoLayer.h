@@ -31,7 +31,7 @@ public:
     enum class BalloonTailPos { LeftTop = 1, RightTop, LeftBottom, RightBottom };
 
     void initView() override;
-    /// The balloon stays inside the window, however the garden is zoomed.
+    /// The balloon stands at the point, and is moved only as far as keeps it inside the window.
     void setBalloonPosition(BalloonTailPos tail, Vec2 point);
     void updateView();
     void playOpenAnimation();
@@ -42,7 +42,8 @@ public:
 
 private:
     void showMaterial();
-    void showOffer(std::string_view name, int price, const std::string& yield);
+    /// The coin of the dearer offer keeps its place in the scene file.
+    void showOffer(std::string_view name, int price, const std::string& yield, bool coinBesideText);
 
     bool busy_ = true;
 };

@@ -81,7 +81,9 @@ Node* PopupCatMsgView::createRow(std::size_t index) const {
     Node* row = createCatMsgRow(index, message.charId, ThumbnailCat::Plain, message.message);
     UtilScene::setVisibleNode(row, sideOf(index).balloon, !message.isAppear);
     UtilScene::setText(row, "txtTime", message.dispTime);
-    if (message.isAppear) UtilScene::setTextColor(row, "txtTime", Colors::kInk);
+    if (message.isAppear) {
+        for (const char* text : {"txtMsg", "txtTime"}) UtilScene::setTextColor(row, text, Colors::kInk);
+    }
 
     UtilScene::setVisibleNode(row, "btnAd", isAd);
     if (isAd) {

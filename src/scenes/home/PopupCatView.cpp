@@ -19,6 +19,7 @@ using AnimType = SSCatView::AnimType;
 constexpr const char* kHeartTimer = "nodeHeart";
 constexpr const char* kGaugeTimer = "loadingBarGoro";
 constexpr float kGaugePercentPerSecond = 0.1f / 0.003f;
+constexpr float kBackToWaiting = 0.1f;
 constexpr float kRestAfterReaction = 1.0f;
 constexpr std::array kReactions{AnimType::Stroke1, AnimType::Stroke2, AnimType::Stroke3,
                                 AnimType::Stroke4, AnimType::Stroke5, AnimType::Stroke6};
@@ -38,11 +39,13 @@ void PopupCatView::initView() {
     popup->addContent(load("Scene/Home/PopupCat/PopupCatNode.csb"), PopupType::Large, true, "もふもふ");
     popup->setCatVisible(false);
     popup->setCloseButtonEnable(!isTutorial());
+    // The popup goes at once, even while it opens, and the back key with it.
+    popup->btnCloseCallback = [this] { closeCallback(); };
     popup->closedCallback = [this] { closeCallback(); };
     owner()->addChild(popup);
 
-    // It belongs above the frame, since it keeps the close button from the player too.
-    popup->addChild(widget("btnShield"));
+    UtilScene::setContensSize(root(), "btnShield", winSize());
+    setVisible("btnShield", false);
     bind("btnDetail", &detailCallback);
     bind("btnCloth", &clothCallback);
     bind("btnHeart", [this] { showAddSroke(); });
@@ -143,20 +146,19 @@ void PopupCatView::setStrokeEvent() {
     });
 }
 
-/// Answers whether the finger is where, and when, it can stroke.
+/// Answers whether the finger is where, and when, it can stroke. The finger is drawn at the touch less half its size.
 bool PopupCatView::showFinger(Vec2 world) {
     const bool strokes = canStroke() && widget("imgBgMohumohu")->containsWorldPoint(world);
     if (Node* finger = widget("imgFinger")) {
         finger->setVisible(strokes);
-        finger->setPosition(finger->getParent()->convertToNodeSpace(world));
+        finger->setPosition(finger->getParent()->convertToNodeSpace(world) - finger->getContentSize().center());
     }
     return strokes;
 }
 
 void PopupCatView::onFingerMoved(const Touch& touch) {
     if (!showFinger(touch.location) || !gesture_.move(touch.delta().x)) return;
-    // A finger that stays down goes on stroking beneath a request's overlay or a cut-in.
-    if (isReacting_ || isGaugeMoving_ || UtilScene::isLoadingAnim() || UtilScene::isAnimNode()) return;
+    if (isReacting_) return;
     if (isTutorial() && !isFreeStroke_) ++tutorialStrokes_;
     strokeCallback();
 }
@@ -223,8 +225,10 @@ void PopupCatView::playAnim() {
     Sound::SoundManager::getInstance()->playSEVoice(Sound::voiceName(Sound::VOICE_CAT_VOICE, getModel()->getCharId()));
     cat_->playAnim(Random::pick(kReactions), false);
     cat_->onAnimEnd = [this] {
-        cat_->onAnimEnd = nullptr;
-        cat_->playAnim(AnimType::Wait, true);
+        cat_->scheduleOnce("PopupCatViewplayAnim", kBackToWaiting, [this] {
+            cat_->onAnimEnd = nullptr;
+            cat_->playAnim(AnimType::Wait, true);
+        });
         cat_->scheduleOnce("PopupCatViewplayAnimEnd", kRestAfterReaction, [this] {
             isReacting_ = false;
             checkOrder();

@@ -69,8 +69,6 @@ void PopupLoginBonusView::showCard(const std::string& popupName) {
     popup->setName(popupName);
     popup->addContent(root(), PopupType::Large, false, "");
     popup->setBKVisible(false);
-    popup->setStarVisible(false);
-    popup->setCatVisible(false);
     popup->openedCallback = [this] { stampAnim(getModel()->day - 1); };
     popup->closedCallback = [this] { closedCallback(); };
     okCallback = [popup] { popup->closePopup(); };
@@ -88,6 +86,8 @@ void PopupLoginBonusView::loadCard() {
         if (column == 0) row = appendItem(*list, {list->getContentSize().width, kRowHeight});
         row->addChild(createCell(index, {kFirstCellX + kCellPitch * static_cast<float>(column), kRowHeight / 2}));
     }
+    // The list shows a row at a time, and today's stamp is to be seen as it falls.
+    if (const int todayRow = (getModel()->day - 1) / kCellsInRow; todayRow > 0) list->jumpToItem(todayRow);
 }
 
 Node* PopupLoginBonusView::createCell(int index, Vec2 position) const {
@@ -121,12 +121,16 @@ void PopupLoginBonusView::showCatAndSpeech() {
 }
 
 void PopupLoginBonusView::setTomorrowReward() {
+    Node* panel = widget("nodeTomorrow");
     const auto* reward = getModel()->rewardIn(1);
-    setVisible("nodeTomorrow", reward != nullptr);
-    if (!reward) return;
+    if (!reward) {
+        for (const char* name : {"nodeItem", "txtItemName", "txtItemNum"})
+            UtilScene::setVisibleNode(panel, name, false);
+        return;
+    }
     Node* thumb = ThumbManager::getItemThumbNode(reward->type, reward->id, ThumbSize::Large);
     thumb->addChild(SSEffectNode::createGlitter());
-    UtilScene::addChildNode(widget("nodeTomorrow"), "nodeItem", thumb);
+    UtilScene::addChildNode(panel, "nodeItem", thumb);
     showLooping(widget("effectNode"), true, kGlowFile);
     setText("txtItemName", UtilScene::getDispItemNameNum(reward->type, reward->id, 0, true, false));
     setText("txtItemNum", UtilScene::getDispItemNameNum(reward->type, reward->id, reward->count, false, true));

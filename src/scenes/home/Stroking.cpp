@@ -6,7 +6,6 @@
 namespace Scenes {
 namespace {
 
-constexpr int kSecondsPerHour = 3600;
 constexpr float kSwingLength = 100;
 constexpr int kSwingsEachWay = 2;
 
@@ -19,9 +18,10 @@ int HeartStock::getStrokeNum(std::int64_t untilFull) const {
     return missing >= most ? 0 : most - static_cast<int>(missing);
 }
 
+// Counts down to the moment when one heart more is there, whatever time each heart takes.
 int HeartStock::getCountdown(std::int64_t untilFull) const {
-    const auto seconds = static_cast<int>(untilFull % kSecondsPerHour);
-    return seconds > secondsEach ? seconds - secondsEach : seconds;
+    if (untilFull <= 0 || secondsEach <= 0) return 0;
+    return static_cast<int>((untilFull - 1) % secondsEach) + 1;
 }
 
 float purrPercent(int friendly, int needed) {

@@ -115,5 +115,20 @@ TEST_F(Camera, AnEmptyLineEndsTheMessage) {
     game.tap("btnTxt");
     game.type("にゃあ\n");
     game.expectNo("editBox");
-    EXPECT_EQ(find<Text>(&game.scene(), "txtNow")->getString(), "にゃあ");
+    // The message is taken as it was typed, and the box stays, disabled, beneath the hidden veil.
+    EXPECT_EQ(find<Text>(&game.scene(), "txtNow")->getString(), "にゃあ\n\n");
+    EXPECT_FALSE(find<EditBox>(&game.scene(), "editBox")->isEnabled());
+    EXPECT_TRUE(find<Button>(&game.scene(), "btnTxt")->isEnabled());
+}
+
+TEST_F(Camera, OpensTheEditorAtTheTopOfTheWindow) {
+    open("=全体");
+    game.tap({667, 375});
+    game.tap("btnTxt");
+    const Rect box = find(&game.scene(), "editBox")->getWorldBox();
+    EXPECT_FLOAT_EQ(box.minX(), 0);
+    EXPECT_FLOAT_EQ(box.maxY(), 750);
+    EXPECT_FLOAT_EQ(box.size.width, 1334);
+    EXPECT_FALSE(find<Button>(&game.scene(), "btnTxt")->isEnabled());
+    game.shot("camera-editor");
 }

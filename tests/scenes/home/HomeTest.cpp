@@ -2,7 +2,9 @@
 
 #include "desktop/InputTranslator.h"
 #include "driver/Driver.h"
+#include "engine/ui/ZoomScrollView.h"
 #include "framework/Prelude.h"
+#include "net/CatApi.h"
 #include "net/HomeApi.h"
 #include "scenes/home/CatManager.h"
 #include "scenes/home/GrowInfoLayer.h"
@@ -50,6 +52,22 @@ TEST(GrowBalloon, ShowsHowMuchOfThePeriodHasPassed) {
     }
 }
 
+TEST_F(Home, StandsTheGrowBalloonAtItsPointUnlessThatLiesOffTheWindow) {
+    using enum GrowInfoView::BalloonTailPos;
+    const struct {
+        GrowInfoView::BalloonTailPos tail;
+        Vec2 point, expected;
+    } cases[] = {{LeftBottom, {736, 470}, {736, 470}},  {RightTop, {784, 362}, {784, 362}},
+                 {LeftBottom, {1200, 470}, {774, 470}}, {RightBottom, {100, 300}, {560, 300}},
+                 {LeftTop, {300, 700}, {300, 562}},     {RightBottom, {900, 20}, {900, 188}}};
+    for (const auto& each : cases) {
+        auto* balloon = GrowInfoLayer::createLayer();
+        balloon->setup(1);
+        balloon->setBallonPosition(each.tail, each.point);
+        EXPECT_EQ(find(balloon, "imgBalloon")->getPosition(), each.expected) << each.point.x << " " << each.point.y;
+    }
+}
+
 TEST_F(Home, PassesOverAStampCardWithoutARewardForToday) {
     const std::pair<int, ValueVector> cases[] = {{1, {}}, {0, {freeCoinsOn(1)}}, {2, {freeCoinsOn(1)}}};
     for (const auto& [day, rewards] : cases) {
@@ -68,6 +86,23 @@ TEST_F(Home, ReadsTheStampCardInTheOrderOfItsDays) {
     enterWithBonus(3, shuffled);
     game.expect("loginBonusNode2/imgStamp");
     game.expectNo("txtItemNum");
+    game.wait(1);
+    game.shot("stamp-card-last-day");
+}
+
+TEST_F(Home, OpensTheStampCardAtTodaysRow) {
+    ValueVector rewards;
+    for (int day = 1; day <= 10; ++day) rewards.emplace_back(freeCoinsOn(day));
+    for (const int day : {2, 9}) {
+        enterWithBonus(day, rewards);
+        game.expect(fmt::format("loginBonusNode{}/imgStamp", day - 1));
+        game.wait(1);
+        const Rect view = find(&game.scene(), "listViewBonus")->getWorldBox();
+        const Node* today = find(&game.scene(), fmt::format("loginBonusNode{}", day - 1));
+        EXPECT_TRUE(view.contains(today->convertToWorldSpace({}))) << day;
+        EXPECT_TRUE(view.contains(find(today, "imgStamp")->getWorldBox().center())) << day;
+        game.shot(fmt::format("stamp-card-day{}", day));
+    }
 }
 
 TEST_F(Home, GivesEachOfTheCatsThatComeTogetherItsOwnSlot) {
@@ -104,6 +139,17 @@ TEST_F(Home, ZoomsTheCatsTheFieldsAndTheFoodWithTheGarden) {
     }
 }
 
+TEST_F(Home, KeepsTheGardenStillUnderADragThatStartsOnACat) {
+    game.expect("sSCatNode1");
+    const Vec2 cat = find(find(&game.scene(), "sSCatNode1"), "btnClick")->getWorldBox().center();
+    desktop::pinch(cat, 2);
+    game.wait(1);
+    const auto* garden = find<ZoomScrollView>(&game.scene(), "scrollView");
+    const Vec2 before = garden->getContentOffset();
+    game.drag(cat, cat - Vec2{300, 0});
+    EXPECT_EQ(garden->getContentOffset(), before);
+}
+
 TEST_F(Home, KeepsWhatACatAtTheEdgeSaysInView) {
     game.expect("sSCatNode1");
     Node* cat = find(&game.scene(), "sSCatNode1");
@@ -135,6 +181,31 @@ TEST_F(Home, LetsCatsComeAfterAFailedReportOfAnAppearance) {
     game.untilScene(SceneId::TITLE);
     game.login();
     game.expect("sSCatNode3");
+}
+
+TEST_F(Home, BringsACatBackForTheVisitThatFollowsItsStay) {
+    game.expect("sSCatNode1");
+    auto* api = Network::CatApi::getInstance();
+    const auto end = static_cast<std::int64_t>(UtilTool::getTimestampSeconds() + 2);
+    // Its stay ends in two seconds, and its next visit starts then.
+    ValueVector visits;
+    for (const Value& each : api->getAppear()) {
+        ValueMap visit = each.asValueMap();
+        if (visit.at("char_id").asInt64() == 1) {
+            visit["end_at"] = end;
+            ValueMap next = visit;
+            next["start_at"] = end;
+            next["end_at"] = end + 3600;
+            visits.emplace_back(next);
+        }
+        visits.emplace_back(visit);
+    }
+    api->setAppear(visits);
+    api->makeCatMessage(false);
+    CatManager::getInstance()->removeAllCat();
+    CatManager::getInstance()->updateCat();
+    game.wait(4);
+    game.expect("sSCatNode1");
 }
 
 TEST_F(Home, ShowsFoodThatLastsNoTimeAsGone) {

@@ -35,13 +35,20 @@ TEST(HeartStock, CountsHeartsAndTheTimeToTheNext) {
     const struct {
         std::int64_t untilFull;
         int hearts, countdown;
-    } cases[] = {{1, 4, 1}, {1800, 4, 1800}, {1801, 3, 1}, {4000, 2, 400}, {9000, 0, 1800}, {9030, 0, 30}};
+    } cases[] = {{1, 4, 1},      {1800, 4, 1800}, {1801, 3, 1}, {3600, 3, 1800},
+                 {4000, 2, 400}, {9000, 0, 1800}, {9030, 0, 30}};
     const HeartStock stock{.most = 5, .secondsEach = 1800};
     for (const auto& each : cases) {
         EXPECT_EQ(stock.getStrokeNum(each.untilFull), each.hearts) << each.untilFull;
         EXPECT_EQ(stock.getCountdown(each.untilFull), each.countdown) << each.untilFull;
     }
     EXPECT_EQ((HeartStock{.most = 5, .secondsEach = 0}.getStrokeNum(10)), 5);
+
+    // Hearts that come quicker than every half hour.
+    const HeartStock quick{.most = 5, .secondsEach = 600};
+    for (const auto& [untilFull, countdown] : {std::pair{2500, 100}, {600, 600}, {601, 1}, {1300, 100}, {2999, 599}}) {
+        EXPECT_EQ(quick.getCountdown(untilFull), countdown) << untilFull;
+    }
 }
 
 TEST(PurrGauge, NeverPassesFull) {
