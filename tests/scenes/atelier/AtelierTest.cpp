@@ -44,9 +44,11 @@ protected:
         game.tap("itemDetail/btnCommit");
     }
 
+    /// Waits until the refusal has gone altogether, since no other can open before.
     void expectRefusal(std::string_view reason) {
-        game.expect("AlartPopup/txtContents", reason);
+        game.expect("txtContents", reason);
         game.tap("=OK");
+        ASSERT_TRUE(game.runUntil([] { return !UtilScene::isExistPopupNodeByName("AlartPopup"); }));
     }
 
     bool isEnabled(std::string_view button) { return dynamic_cast<Widget&>(*game.until(button)).isEnabled(); }
@@ -176,6 +178,36 @@ TEST_F(AtelierTest, RefusedClothesSayWhy) {
     game.expect("lblNeedCoin", "500J");
     EXPECT_FALSE(isEnabled("Confirm/btnCommit"));
     EXPECT_EQ(dynamic_cast<Text&>(*game.until("lblHaveCoin")).getTextColor(), Colors::kWarning);
+}
+
+TEST_F(AtelierTest, ARefusalThatIsStillClosingKeepsAnotherAway) {
+    for (const Id serialId : {kCloak - 1, kCloak - 2}) changePiece(serialId, [](TEquip& piece) { piece.favorite = 1; });
+    open<PowerUpManageNode>();
+    chooseTheCloak();
+    game.tap("btnUseEquip");
+    game.tap("thumb1");
+    game.tap("=OK");
+    game.tap("thumb2");
+    game.expectNo("AlartPopup");
+}
+
+// The refusals, the question and the result lie inside the strengthening popup, which the back key closes with them.
+TEST_F(AtelierTest, TheBackKeyClosesTheStrengtheningWithWhatItShows) {
+    changePiece(kCloak - 2, [](TEquip& piece) { piece.favorite = 1; });
+    const std::vector<std::vector<std::string>> roads = {
+        {"btnUseEquip", "thumb2", "AlartPopup"},
+        {"btnUseEquip", "thumb1", "btnSelect", "btnUseMaterial", "PopupNode"},
+        {"btnUseMaterial", "thumb0", "btnAdd", "btnSelect", "Confirm/btnCommit", "btnSkip", "CompletePopup"},
+    };
+    game.goTo(SceneId::ATELIER);
+    for (const std::vector<std::string>& road : roads) {
+        game.tap("btnPowerUp");
+        chooseTheCloak();
+        for (std::size_t step = 0; step + 1 < road.size(); ++step) game.tap(road[step]);
+        game.expect(road.back());
+        game.back();
+        game.expectNo("displayNode");
+    }
 }
 
 TEST_F(AtelierTest, AnEleventhKindOfMaterialIsRefused) {
