@@ -283,6 +283,8 @@ TEST_F(AtelierTest, TheTutorialAffordsExactlyOneCooking) {
     game.expectNo("record1");
     game.expect("lblHaveCoin", "20J");
     EXPECT_FALSE(isEnabled("btnClose"));
+    game.expectNo("tutorialCellCursol");
+    game.expect("btnCommit/tutorialCursol");
 
     game.tap("btnCommit");
     game.tap("btnSkip");
