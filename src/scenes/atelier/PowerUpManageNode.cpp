@@ -91,6 +91,7 @@ void PowerUpManageNode::showOnly(const Node* step) {
 }
 
 void PowerUpManageNode::sendApi() {
+    if (type_ == IngredientsType::None) return;
     const bool withClothes = type_ == IngredientsType::Equip;
     ValueVector entries;
     for (const auto& [id, count] : ingredients_) {
