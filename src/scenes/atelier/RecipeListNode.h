@@ -38,6 +38,7 @@ private:
         CreateApi* api = CreateApi::getInstance();
         api->whenCompleted(this, [this, made] {
             HeaderManager::updateHeader();
+            this->getModel()->made = true;
             this->getModel()->createRecipeDataList();
             this->getView()->playEffect(made);
         });

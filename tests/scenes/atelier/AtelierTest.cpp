@@ -281,6 +281,8 @@ TEST_F(AtelierTest, TheTutorialAffordsExactlyOneCooking) {
     game.expectNo("btnEvent");
     for (const char* button : {"btnAll", "btnFood", "btnAll"}) game.tap(button);
     game.expectNo("record1");
+    game.expect("record0/NewIconNode");
+    game.expect("record0/lblHaveNum", "0");
     game.expect("lblHaveCoin", "20J");
     EXPECT_FALSE(isEnabled("btnClose"));
     game.expectNo("tutorialCellCursol");
