@@ -116,8 +116,7 @@ void RecipeListView::pressedRecipeItem(int index) {
         stopCursol(root(), kCellCursol);
         cursol->removeFromParent();
     }
-    // The tip of the cursor is at its position: at the foot of the button it would point below it.
-    pointAt(widget("btnCommit"), kCursolName, CursolType::Down, {0.5f, 0.8f});
+    pointAt(widget("btnCommit"), kCursolName, CursolType::Down, {0.5f, 0});
 }
 
 void RecipeListView::createRightListView() {
