@@ -27,8 +27,11 @@ public:
     }
 
     void selectTargetId(Id id) {
-        this->getModel()->setSelectedIndexFromTargetId(id);
-        this->getView()->makeView();
+        ModelType& model = *this->getModel();
+        const int before = model.selectedIndex;
+        model.setSelectedIndexFromTargetId(id);
+        // The recipe selected so far gives its mark up, as on a tap.
+        this->getView()->pressedRecipeItem(std::exchange(model.selectedIndex, before));
     }
 
 private:

@@ -270,8 +270,9 @@ TEST_F(AtelierTest, OpensOnThePopupAndTheFoodThatWereAskedFor) {
     AtelierScene::goTo(AtelierScene::ViewType::Food);
     dynamic_cast<AtelierScene&>(*UtilScene::getInstance()->getNowScene()).setTargetId(7);
     game.expect("listMaterial/#0/lblIName", "またたび");
-    game.tap("record7/btnItem");
-    game.expect("listMaterial/#0/lblIName", "たまご");
+    // The first recipe, selected until then, can be selected again.
+    game.tap("record0/btnItem");
+    game.expect("listMaterial/#0/lblIName", "にんじん");
 }
 
 TEST_F(AtelierTest, TheTutorialAffordsExactlyOneCooking) {
