@@ -121,8 +121,11 @@ void SelectConfirmView::setGauge(std::string_view bar, float percent) {
 
 void SelectConfirmView::setupMaterialView() {
     const Ingredients& ingredients = getModel()->ingrList;
+    const bool withClothes = getModel()->useIngredientsType == IngredientsType::Equip;
     forEachNumbered(root(), kSlots, [&](Node* slot, std::size_t number) {
-        const bool filled = number <= ingredients.size();
+        // A piece that is no longer owned leaves its slot empty.
+        const bool filled = number <= ingredients.size() &&
+                            (!withClothes || Atelier::getEquipData(ingredients[number - 1].id).mEquip.equip_id > 0);
         const std::string thumbName = fmt::format("thumb{}", number);
         slot->removeChildByName(thumbName);
         UtilScene::setEnebleButton(slot, "btn", !filled && !ingredients.empty(), false);
