@@ -80,9 +80,11 @@ void PowerUpManageNode::changeView(NodeState state) {
     } else if (withClothes) {
         equipSelect_->loadEquipList(baseSerialId_, ingredients_);
         showOnly(equipSelect_);
-    } else {
+    } else if (type_ == IngredientsType::Material) {
         itemSelect_->loadEquipList(baseSerialId_, ingredients_);
         showOnly(itemSelect_);
+    } else {
+        showOnly(nullptr);  // No kind of ingredient has been chosen yet.
     }
 }
 
