@@ -91,7 +91,9 @@ void AtelierScene::createModule() {
     view->presentCallback = [view] { view->showPresentPopupWindow(0); };
     view->itemListCallback = [view] { view->showItemListPopupWindow(); };
     view->powerUpCallback = [view] { view->showPowerUpPopupWindow(); };
-    view->eventCallback = [] { UtilScene::getInstance()->replaceScene(SceneId::QUEST_EVENT, true); };
+    view->eventCallback = [] {
+        if (!isTutorial()) UtilScene::getInstance()->replaceScene(SceneId::QUEST_EVENT, true);
+    };
 
     TutorialManager::enterScene(this);
     backKeyCallback = [this] {

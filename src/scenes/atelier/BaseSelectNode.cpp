@@ -1,6 +1,7 @@
 #include "scenes/atelier/BaseSelectNode.h"
 
 #include "framework/Prelude.h"
+#include "scenes/atelier/Workbench.h"
 
 namespace Scenes {
 
@@ -14,7 +15,9 @@ BaseSelectView::Kind BaseSelectView::kind() const {
 
 void BaseSelectView::setupView() {
     SelectStepView::setupView();
-    setVisible("btnBack", getModel()->baseSerialId != -1);
+    const bool chosenOnce = getModel()->baseSerialId != -1;
+    setVisible("btnBack", chosenOnce);
+    setEnabled("btnBack", chosenOnce);
     tapped_ = nullptr;
     clearEquipDetail();
     if (const std::optional<int> base = getModel()->findBase()) createItemDetailView(*base);
@@ -48,8 +51,13 @@ void BaseSelectView::createItemDetailView(int index) {
         showEquipDetail(piece, getModel()->checkSelectedMaterialList(serialId) ? View::ShowOnly : View::Select);
     panel->detailCallback = whileAlive([this, serialId, catId = piece.catId] {
         if (!BaseSelectModel::isNowQuest(catId)) return selectCallback(serialId);
-        showAlartPopupWindow("装備しているノラがオツカイ中のため、\n強化ベースに選択できません。");
+        showQuestErrorPopup();
     });
+}
+
+void BaseSelectView::showQuestErrorPopup() {
+    Workbench::addPopup(
+        owner(), PopupNode::createNotice("", "装備しているノラがオツカイ中のため、\n強化ベースに選択できません。"));
 }
 
 void BaseSelectNode::createModule() {

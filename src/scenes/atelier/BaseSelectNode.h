@@ -20,6 +20,7 @@ private:
     void setupThumb(ItemThumbNode& thumb, int index) override;
     void changeThumb(ItemThumbNode& thumb);
     void createItemDetailView(int index);
+    void showQuestErrorPopup();
 
     WeakRef<ItemThumbNode> tapped_;
 };

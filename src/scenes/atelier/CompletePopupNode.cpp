@@ -17,7 +17,8 @@ void CompletePopupView::initView() {
     PopupNode* popup = PopupNode::createNode();
     popup->addContentWithOneBtn(load("Scene/Atelier/Equip/CompleteNode.csb"), PopupType::Middle, false, "強化完了",
                                 "OK");
-    popup->closedCallback = whileAlive([this] { closedCallback(); });
+    // Only "OK" hands control back: the back key closes the whole popup that holds this one.
+    popup->btnCenterCallback = [this, popup] { popup->closeThen(whileAlive([this] { closedCallback(); })); };
     owner()->addChild(popup, 0, "CompletePopup");
     Sound::SoundManager::getInstance()->playSE(Sound::SE_MAKE2);
     showPiece();
@@ -51,6 +52,7 @@ void CompletePopupView::showFigures() {
 }
 
 void CompletePopupNode::createModule() {
+    setPosition(-winSize().center());
     getView()->closedCallback = [this] { pressedClose(); };
 }
 
@@ -60,9 +62,6 @@ void CompletePopupNode::load(const Atelier::EquipRecord& before, const Atelier::
     getView()->initView();
 }
 
-void CompletePopupNode::pressedClose() {
-    closeCallback();
-    removeFromParent();
-}
+void CompletePopupNode::pressedClose() { closeCallback(); }
 
 }  // namespace Scenes

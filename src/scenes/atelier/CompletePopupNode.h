@@ -24,7 +24,8 @@ private:
     void showFigures();
 };
 
-/// What a strengthening has brought. Set `closeCallback`, call `load` and add the node; it leaves once it has closed.
+/// What a strengthening has brought. Set `closeCallback`, call `load` and add the node to one at the middle of the
+/// window. "OK" closes it and then runs `closeCallback`.
 class CompletePopupNode : public NodeTriad<CompletePopupNode, CompletePopupModel, CompletePopupView> {
 public:
     void createModule();

@@ -25,6 +25,20 @@ Recipe recipeOf(Id foodId) {
 
 bool isKnown(const RecipeMaterial& material) { return material.have_num != kNeverOwned; }
 
+/// The tutorial's one food: new, with just what it takes, until it has been made; then with nothing left to make it.
+Recipe tutorialRecipe(bool made) {
+    const Id foodId = MConstantDao::getInstance()->getInt64Value("tutorial.food_id");
+    const MFood food = MFoodDao::getInstance()->selectById(foodId);
+    Recipe recipe{.item_id = foodId, .name = food.name, .cost = food.cost, .duration = food.duration};
+    if (made) recipe.have_num = TFoodDao::getInstance()->selectById(foodId).food_num;
+    for (const MFoodMaterial& row : MFoodMaterialDao::getInstance()->selectByFoodId(foodId)) {
+        RecipeMaterial material = RecipeMaterial::of(row.item_id, row.item_num);
+        material.have_num = made ? 0 : row.item_num;
+        recipe.useMaterials.push_back(std::move(material));
+    }
+    return recipe;
+}
+
 }  // namespace
 
 void FoodRecipeListModel::initModel() {
@@ -32,9 +46,7 @@ void FoodRecipeListModel::initModel() {
 }
 
 std::vector<Recipe> FoodRecipeListModel::listRecipes() const {
-    if (isTutorial()) {
-        return {recipeOf(MConstantDao::getInstance()->getInt64Value("tutorial.food_id"))};
-    }
+    if (isTutorial()) return {tutorialRecipe(made)};
     std::vector<Recipe> recipes;
     for (const auto& [foodId, rows] : MFoodMaterialDao::getInstance()->selectAllGroupByFoodId()) {
         Recipe recipe = recipeOf(foodId);

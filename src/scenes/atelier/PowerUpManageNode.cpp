@@ -80,9 +80,11 @@ void PowerUpManageNode::changeView(NodeState state) {
     } else if (withClothes) {
         equipSelect_->loadEquipList(baseSerialId_, ingredients_);
         showOnly(equipSelect_);
-    } else {
+    } else if (type_ == IngredientsType::Material) {
         itemSelect_->loadEquipList(baseSerialId_, ingredients_);
         showOnly(itemSelect_);
+    } else {
+        showOnly(nullptr);  // No kind of ingredient has been chosen yet.
     }
 }
 
@@ -91,6 +93,7 @@ void PowerUpManageNode::showOnly(const Node* step) {
 }
 
 void PowerUpManageNode::sendApi() {
+    if (type_ == IngredientsType::None) return;
     const bool withClothes = type_ == IngredientsType::Equip;
     ValueVector entries;
     for (const auto& [id, count] : ingredients_) {

@@ -56,6 +56,8 @@ public:
     void setSelectedIndexFromTargetId(Id id);
 
     int selectedIndex = 0;
+    /// Whether something has been made since the popup opened.
+    bool made = false;
 
 private:
     virtual std::vector<Recipe> listRecipes() const = 0;

@@ -27,8 +27,11 @@ public:
     }
 
     void selectTargetId(Id id) {
-        this->getModel()->setSelectedIndexFromTargetId(id);
-        this->getView()->makeView();
+        ModelType& model = *this->getModel();
+        const int before = model.selectedIndex;
+        model.setSelectedIndexFromTargetId(id);
+        // The recipe selected so far gives its mark up, as on a tap.
+        this->getView()->pressedRecipeItem(std::exchange(model.selectedIndex, before));
     }
 
 private:
@@ -38,6 +41,7 @@ private:
         CreateApi* api = CreateApi::getInstance();
         api->whenCompleted(this, [this, made] {
             HeaderManager::updateHeader();
+            this->getModel()->made = true;
             this->getModel()->createRecipeDataList();
             this->getView()->playEffect(made);
         });

@@ -14,6 +14,7 @@ constexpr float kRecipesInView = 2.3f;
 constexpr float kMaterialsInView = 3.2f;
 /// A touch that travels this far is a scroll.
 constexpr float kTapReach = 20;
+constexpr const char* kCellCursol = "tutorialCellCursol";
 
 std::string cellName(int index) { return fmt::format("record{}", index); }
 
@@ -45,14 +46,12 @@ void RecipeListView::initView() {
     popup_->setCloseButtonEnable(!isTutorial());
     owner()->addChild(popup_, 0, kPopupName);
 
+    makeView();
     Workbench::prepare(content);
     setVisible("imgSkip", false);
-    makeView();
-    if (isTutorial()) {
-        pointAt(widget("btnCommit"), kCursolName, CursolType::Down, {0.5f, 0.8f});
-    } else {
-        showGuideOnce(kind_.guide, UtilScene::getInstance()->getNowScene());
-    }
+    pressedRecipeItem(getModel()->selectedIndex);
+    if (!isTutorial()) showGuideOnce(kind_.guide, UtilScene::getInstance()->getNowScene());
+    firstDisplay_ = false;
 }
 
 void RecipeListView::makeView() {
@@ -70,10 +69,11 @@ void RecipeListView::createLeftListView() {
         pushRow(*list, kRecipesInView)->addChild(cell, 0, cellName(index));
         setLeftRecord(cell, recipe, index);
         markCell(index, index == getModel()->selectedIndex);
+        if (index == 0 && firstDisplay_ && isTutorial()) pointAt(cell, kCellCursol, CursolType::Top);
         ++index;
     }
     pushRow(*list, kRecipesInView);
-    list->jumpToItem(getModel()->selectedIndex);
+    list->jumpToPercent(static_cast<float>(getModel()->selectedIndex) / static_cast<float>(recipes.size()) * 100);
 }
 
 void RecipeListView::setLeftRecord(Node* cell, const Recipe& recipe, int index) {
@@ -111,6 +111,12 @@ void RecipeListView::pressedRecipeItem(int index) {
     markCell(std::exchange(getModel()->selectedIndex, index), false);
     markCell(index, true);
     createRightListView();
+    if (!firstDisplay_ || !isTutorial()) return;
+    if (Node* cursol = probe(root(), kCellCursol)) {
+        stopCursol(root(), kCellCursol);
+        cursol->removeFromParent();
+    }
+    pointAt(widget("btnCommit"), kCursolName, CursolType::Down, {0.5f, 0});
 }
 
 void RecipeListView::createRightListView() {

@@ -48,6 +48,8 @@ private:
     void resume();
 
     Kind kind_;
+    /// Until the popup has been built.
+    bool firstDisplay_ = true;
     Recipe made_;
     WeakRef<PopupNode> popup_;
 };

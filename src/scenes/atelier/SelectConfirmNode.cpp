@@ -1,6 +1,7 @@
 #include "scenes/atelier/SelectConfirmNode.h"
 
 #include "framework/Prelude.h"
+#include "scenes/atelier/Workbench.h"
 #include "scenes/items/PopupConfirmNodes.h"
 
 namespace Scenes {
@@ -34,11 +35,15 @@ void SelectConfirmNode::pressedChangeUseIngredientsType(IngredientsType type) {
 }
 
 void SelectConfirmNode::showChangeUseMaterialTypePopup(IngredientsType type) {
-    confirm("材料種類を変更すると、\n選択した材料が初期化されます。\nよろしいですか？", whileAlive([this, type] {
-                changeUseIngredientsType(type);
-                getModel()->cleanModel();
-                getView()->setupView();
-            }));
+    PopupNode* question =
+        PopupNode::createQuestion("", "材料種類を変更すると、\n選択した材料が初期化されます。\nよろしいですか？");
+    question->btnRightCallback = [this, question, type] {
+        changeUseIngredientsType(type);
+        getModel()->cleanModel();
+        getView()->setupView();
+        question->closePopup();
+    };
+    Workbench::addPopup(this, question, "PopupNode");
 }
 
 void SelectConfirmNode::changeUseIngredientsType(IngredientsType type) {

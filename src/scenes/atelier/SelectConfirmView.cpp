@@ -53,6 +53,11 @@ void SelectConfirmView::initView() {
     bind("btnUseMaterial", &useMaterialCallback);
     bind("btnBaseSelect", &baseSelectCallback);
     forEachNumbered(root(), kSlots, [this](Node* slot, int) { bindButton(slot, "btn", &materialSelectCallback); });
+    if (probe(root(), "btnBack")) {
+        setVisible("btnBack", false);
+        setEnabled("btnBack", false);
+    }
+    setText("lblCommit", "強化");
     Workbench::prepare(root());
 }
 
@@ -60,7 +65,12 @@ void SelectConfirmView::setupView() {
     setupBaseView();
     setupMaterialView();
     const bool affordable = Workbench::showCost(root(), getModel()->getNeedMoney());
-    setEnabled("btnCommit", affordable && getModel()->isSelectedIngredientsItem());
+    if (isEnabled("btnCommit")) setEnabled("btnCommit", affordable);
+}
+
+bool SelectConfirmView::isEnabled(std::string_view button) const {
+    const auto* found = widget<Button>(button);
+    return found && found->isEnabled();
 }
 
 void SelectConfirmView::setupBaseView() {
@@ -77,6 +87,7 @@ void SelectConfirmView::setupBaseView() {
     setText("lblAttackBefore", std::to_string(piece.atk));
     setGauge("barUpdateBefore", model.getBeforeExpPercent());
     showForecast();
+    setText("lblHaveCoin", UserData::getInstance()->getDispFreeCoin());
     Workbench::lineUp(root(), {"lblLevelBefore", "lblLevelMax", "lblArrow1", "lblLevelAfter"});
     Workbench::lineUp(root(), {"lblAttackBefore", "lblArrow2", "lblAttackAfter"});
 }
@@ -110,14 +121,18 @@ void SelectConfirmView::setGauge(std::string_view bar, float percent) {
 
 void SelectConfirmView::setupMaterialView() {
     const Ingredients& ingredients = getModel()->ingrList;
+    const bool withClothes = getModel()->useIngredientsType == IngredientsType::Equip;
     forEachNumbered(root(), kSlots, [&](Node* slot, std::size_t number) {
-        const bool filled = number <= ingredients.size();
+        // A piece that is no longer owned leaves its slot empty.
+        const bool filled = number <= ingredients.size() &&
+                            (!withClothes || Atelier::getEquipData(ingredients[number - 1].id).mEquip.equip_id > 0);
         const std::string thumbName = fmt::format("thumb{}", number);
         slot->removeChildByName(thumbName);
         UtilScene::setEnebleButton(slot, "btn", !filled && !ingredients.empty(), false);
         UtilScene::setVisibleNode(slot, "img", !filled);
         if (filled) slot->addChild(createIngredientThumb(ingredients[number - 1]), 0, thumbName);
     });
+    setEnabled("btnCommit", !ingredients.empty());
     setEnabled("btnUseEquip", !getModel()->isMaxLevel());
     setEnabled("btnUseMaterial", !getModel()->isMaxLevel());
 }
@@ -158,13 +173,15 @@ void SelectConfirmView::endEffect() {
     CompletePopupNode* result = CompletePopupNode::createNode();
     result->closeCallback = whileAlive([this] { dispClean(); });
     result->load(before, Atelier::getEquipData(before.tEquip.serial_id));
-    addToScene(result, ZOrder::kMenuPopup);
+    owner()->addChild(result);
 }
 
+// The cost keeps its last figure.
 void SelectConfirmView::dispClean() {
     getModel()->baseEquip = Atelier::getEquipData(getModel()->baseEquip.tEquip.serial_id);
     getModel()->cleanModel();
-    setupView();
+    setupBaseView();
+    setupMaterialView();
 }
 
 }  // namespace Scenes

@@ -44,6 +44,7 @@ private:
     void setupMaterialView();
     ItemThumbNode* createIngredientThumb(const Atelier::Ingredient& ingredient) const;
     void dispClean();
+    bool isEnabled(std::string_view button) const;
 };
 
 }  // namespace Scenes

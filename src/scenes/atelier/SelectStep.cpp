@@ -4,11 +4,18 @@
 #include "framework/widgets/Lists.h"
 #include "framework/widgets/SortItemNode.h"
 #include "framework/widgets/Tabs.h"
+#include "scenes/atelier/Workbench.h"
 
 namespace Scenes {
 
 using Atelier::Ingredient;
 using Define::Sort::SortTypeEquip;
+
+namespace {
+
+constexpr const char* kAlertName = "AlartPopup";
+
+}  // namespace
 
 int SelectStepModel::getChosenCount(Id id) const {
     const auto found = std::ranges::find(ingrList, id, &Ingredient::id);
@@ -85,9 +92,8 @@ void SelectStepView::clearEquipDetail() const {
 }
 
 void SelectStepView::showAlartPopupWindow(const std::string& message) {
-    if (alert_ && alert_->isVisible()) return;
-    alert_ = notice(message);
-    alert_->setName("AlartPopup");
+    if (UtilScene::isExistPopupNodeByName(kAlertName)) return;
+    Workbench::addPopup(owner(), PopupNode::createNotice("", message), kAlertName);
 }
 
 }  // namespace Scenes

@@ -74,11 +74,8 @@ protected:
     void showEquipThumb(ItemThumbNode& thumb, const Atelier::EquipRecord& piece) const;
     ItemDetailNode* showEquipDetail(const Atelier::EquipRecord& piece, ItemDetailNode::EquipViewType viewType) const;
     void clearEquipDetail() const;
-    /// Never more than one at a time.
+    /// Over the step, so that the back key closes the whole popup. Never while another is there, even closing.
     void showAlartPopupWindow(const std::string& message);
-
-private:
-    WeakRef<Node> alert_;
 };
 
 /// The view of a step with that model.

@@ -10,7 +10,10 @@ UseEquipSelectView::Kind UseEquipSelectView::kind() const {
 
 void UseEquipSelectView::setupView() {
     SelectStepView::setupView();
-    clearEquipDetail();  // Its piece may have been used up since.
+    if (shown_ != -1 && !DataBase::TEquipDao::getInstance()->isBySerialId(shown_)) {
+        clearEquipDetail();  // Its piece has been used up.
+        shown_ = -1;
+    }
     showSelectCount();
 }
 
@@ -39,6 +42,7 @@ void UseEquipSelectView::selectEquip(ItemThumbNode& thumb, int index) {
     }
     thumb.setDispSelectedFiter(model.checkSelectedMaterialList(serialId));
     showEquipDetail(piece, ItemDetailNode::EquipViewType::ShowOnly);
+    shown_ = serialId;
     showSelectCount();
 }
 

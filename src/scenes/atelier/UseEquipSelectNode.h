@@ -15,6 +15,9 @@ private:
     void setupThumb(ItemThumbNode& thumb, int index) override;
     void selectEquip(ItemThumbNode& thumb, int index);
     void showSelectCount();
+
+    /// The piece in the detail panel; -1 for none.
+    Id shown_ = -1;
 };
 
 /// The step in which the player marks the clothes to use up.

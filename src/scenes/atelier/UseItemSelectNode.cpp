@@ -54,12 +54,12 @@ void UseItemSelectView::createItemDetailView(int index) {
         place->removeAllChildren();
         place->addChild(ItemThumbNode::createPicture(ThumbType::Material, material.item_id, ThumbSize::Large));
     }
-    setRightButtonEnable();
+    setRightButtonEnable(chosen() > 0);
 }
 
 void UseItemSelectView::changeSlider(int percent) {
     const int wanted = percent * owned() / 100;
-    if (wanted == chosen()) return;
+    if (chosen() > 0 && wanted == chosen()) return;
     Sound::SoundManager::getInstance()->playSE(Sound::SE_TOUCH);
     changeUseItemNum(wanted);
 }
@@ -70,23 +70,26 @@ void UseItemSelectView::changeUseItemNum(int wanted) {
     if (count <= 0) {
         getModel()->popMaterialList(itemId);
     } else if (!getModel()->pushMaterialList(itemId, count)) {
-        showAlartPopupWindow("一度に選択できる素材は、\n10種類までです。");
+        // The slider stays where it was dragged to.
+        return showAlartPopupWindow("一度に選択できる素材は、\n10種類までです。");
     }
-    if (ItemThumbNode* thumb = thumbAt(current_)) thumb->setDispSelectedFiter(chosen() > 0);
-    setRightButtonEnable();
+    if (ItemThumbNode* thumb = thumbAt(current_)) thumb->setDispSelectedFiter(count > 0);
+    // Add stays open after any change: a kind too many is refused by the alert.
+    setRightButtonEnable(true);
     showSelectCount();
 }
 
-void UseItemSelectView::setRightButtonEnable() {
+void UseItemSelectView::setRightButtonEnable(bool selected) {
     const int most = owned();
     const int count = chosen();
     setText("lblCount", std::to_string(count));
-    if (auto* slider = widget<Slider>("Slider")) {
+    auto* slider = widget<Slider>("Slider");
+    if (slider && probe(root(), "btnAdd") && probe(root(), "btnDown")) {
         slider->setPercent(most > 0 ? count * 100 / most : 0);
         slider->setEnabled(most > 0);
+        setEnabled("btnAdd", count < most && (selected || !getModel()->isFull()));
+        setEnabled("btnDown", count > 0);
     }
-    setEnabled("btnAdd", count < most && (count > 0 || !getModel()->isFull()));
-    setEnabled("btnDown", count > 0);
     setEnabled("btnClear", count > 0);
 }
 

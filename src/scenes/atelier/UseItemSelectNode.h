@@ -31,7 +31,8 @@ private:
     int chosen() const { return getModel()->getChosenCount(getModel()->getItemDataByIndex(current_).first.item_id); }
     void changeSlider(int percent);
     void changeUseItemNum(int wanted);
-    void setRightButtonEnable();
+    /// A `selected` material may be added to however many kinds have been chosen.
+    void setRightButtonEnable(bool selected);
     void showSelectCount();
 
     int current_ = -1;

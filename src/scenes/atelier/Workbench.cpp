@@ -1,22 +1,33 @@
 #include "scenes/atelier/Workbench.h"
 
+#include "engine/graphics/Renderer.h"
 #include "framework/Prelude.h"
 
 namespace Scenes::Workbench {
 namespace {
 
 constexpr const char* kFilter = "effectFilter";
-constexpr int kStageZ = 2;
+/// Over the pictures of the scene file's "btnSkip".
+constexpr int kFilterZ = 2;
+
+/// A black veil of opacity 150 over the window. Unlike a colour layer it leaves alone the colours of what is added to
+/// it: the animation of the work plays on it.
+class Veil : public Node {
+public:
+    static constexpr std::uint8_t kOpacity = 150;
+
+    Veil() { setContentSize(winSize()); }
+
+    void draw(Renderer& renderer, const DrawState& state) override {
+        renderer.fillRect({{}, getContentSize()}, {state.transform, kBlack.withAlpha(kOpacity) * state.tint});
+    }
+};
 
 void setCovered(Node* root, bool covered) {
     auto* skip = find<Button>(root, "btnSkip");
     if (!skip) return;
     skip->setVisible(covered);
     skip->setEnabled(covered);
-    // A popup's title and close button otherwise lie over its contents.
-    for (Node* above = root; above; above = above->getParent()) {
-        if (auto* popup = dynamic_cast<PopupNode*>(above)) popup->getContents()->setLocalZOrder(covered ? 1 : 0);
-    }
 }
 
 }  // namespace
@@ -24,8 +35,7 @@ void setCovered(Node* root, bool covered) {
 void prepare(Node* root) {
     UtilScene::playAnimationFrame(find(root, "JarashiNode"), "Scene/Common/Header/JarashiNode.csb", 0, true);
     if (Node* skip = find(root, "btnSkip")) {
-        skip->addChild(createSceneFilter());
-        skip->addChild(create<Node>(), kStageZ, kFilter);
+        skip->addChild(create<Veil>(), kFilterZ, kFilter);
     }
     setCovered(root, false);
 }
@@ -49,6 +59,11 @@ void showEffect(Node* root, Node* animation) {
 void hideEffect(Node* root) {
     if (Node* filter = find(root, kFilter)) filter->removeAllChildren();
     setCovered(root, false);
+}
+
+void addPopup(Node* parent, Node* popup, const std::string& name) {
+    popup->setPosition(-winSize().center());
+    if (parent) parent->addChild(popup, 0, name);
 }
 
 void lineUp(Node* root, std::initializer_list<const char*> labels) {

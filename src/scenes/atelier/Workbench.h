@@ -7,18 +7,21 @@
 
 namespace Scenes::Workbench {
 
-/// Sets the coin icon swaying, gives "btnSkip" a veil and the stage "effectFilter", and hides it.
+/// Sets the coin icon swaying, gives "btnSkip" its veil "effectFilter", on which the animation plays, and hides it.
 void prepare(Node* root);
 
 /// Writes the cost and the player's free coins, in red when they do not reach. Answers whether they do.
 bool showCost(Node* root, std::int64_t cost);
 
-/// Shows the animation in the middle of the veil, over the whole popup.
+/// Shows the animation in the middle of the veil.
 void showEffect(Node* root, Node* animation);
 /// Removes the animation too, so that it cannot end after a skip.
 void hideEffect(Node* root);
 
 /// Moves each of the labels, which are anchored on their left, to the right edge of the one before.
 void lineUp(Node* root, std::initializer_list<const char*> labels);
+
+/// Adds a popup to a node that lies at the middle of the window, so that it covers the window as on the scene.
+void addPopup(Node* parent, Node* popup, const std::string& name = {});
 
 }  // namespace Scenes::Workbench

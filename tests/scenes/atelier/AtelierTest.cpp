@@ -44,9 +44,11 @@ protected:
         game.tap("itemDetail/btnCommit");
     }
 
+    /// Waits until the refusal has gone altogether, since no other can open before.
     void expectRefusal(std::string_view reason) {
-        game.expect("AlartPopup/txtContents", reason);
+        game.expect("txtContents", reason);
         game.tap("=OK");
+        ASSERT_TRUE(game.runUntil([] { return !UtilScene::isExistPopupNodeByName("AlartPopup"); }));
     }
 
     bool isEnabled(std::string_view button) { return dynamic_cast<Widget&>(*game.until(button)).isEnabled(); }
@@ -178,6 +180,36 @@ TEST_F(AtelierTest, RefusedClothesSayWhy) {
     EXPECT_EQ(dynamic_cast<Text&>(*game.until("lblHaveCoin")).getTextColor(), Colors::kWarning);
 }
 
+TEST_F(AtelierTest, ARefusalThatIsStillClosingKeepsAnotherAway) {
+    for (const Id serialId : {kCloak - 1, kCloak - 2}) changePiece(serialId, [](TEquip& piece) { piece.favorite = 1; });
+    open<PowerUpManageNode>();
+    chooseTheCloak();
+    game.tap("btnUseEquip");
+    game.tap("thumb1");
+    game.tap("=OK");
+    game.tap("thumb2");
+    game.expectNo("AlartPopup");
+}
+
+// The refusals, the question and the result lie inside the strengthening popup, which the back key closes with them.
+TEST_F(AtelierTest, TheBackKeyClosesTheStrengtheningWithWhatItShows) {
+    changePiece(kCloak - 2, [](TEquip& piece) { piece.favorite = 1; });
+    const std::vector<std::vector<std::string>> roads = {
+        {"btnUseEquip", "thumb2", "AlartPopup"},
+        {"btnUseEquip", "thumb1", "btnSelect", "btnUseMaterial", "PopupNode"},
+        {"btnUseMaterial", "thumb0", "btnAdd", "btnSelect", "Confirm/btnCommit", "btnSkip", "CompletePopup"},
+    };
+    game.goTo(SceneId::ATELIER);
+    for (const std::vector<std::string>& road : roads) {
+        game.tap("btnPowerUp");
+        chooseTheCloak();
+        for (std::size_t step = 0; step + 1 < road.size(); ++step) game.tap(road[step]);
+        game.expect(road.back());
+        game.back();
+        game.expectNo("displayNode");
+    }
+}
+
 TEST_F(AtelierTest, AnEleventhKindOfMaterialIsRefused) {
     open<PowerUpManageNode>();
     chooseTheCloak();
@@ -238,8 +270,9 @@ TEST_F(AtelierTest, OpensOnThePopupAndTheFoodThatWereAskedFor) {
     AtelierScene::goTo(AtelierScene::ViewType::Food);
     dynamic_cast<AtelierScene&>(*UtilScene::getInstance()->getNowScene()).setTargetId(7);
     game.expect("listMaterial/#0/lblIName", "またたび");
-    game.tap("record7/btnItem");
-    game.expect("listMaterial/#0/lblIName", "たまご");
+    // The first recipe, selected until then, can be selected again.
+    game.tap("record0/btnItem");
+    game.expect("listMaterial/#0/lblIName", "にんじん");
 }
 
 TEST_F(AtelierTest, TheTutorialAffordsExactlyOneCooking) {
@@ -249,8 +282,12 @@ TEST_F(AtelierTest, TheTutorialAffordsExactlyOneCooking) {
     game.expectNo("btnEvent");
     for (const char* button : {"btnAll", "btnFood", "btnAll"}) game.tap(button);
     game.expectNo("record1");
+    game.expect("record0/NewIconNode");
+    game.expect("record0/lblHaveNum", "0");
     game.expect("lblHaveCoin", "20J");
     EXPECT_FALSE(isEnabled("btnClose"));
+    game.expectNo("tutorialCellCursol");
+    game.expect("btnCommit/tutorialCursol");
 
     game.tap("btnCommit");
     game.tap("btnSkip");
