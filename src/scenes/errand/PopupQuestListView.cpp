@@ -41,18 +41,16 @@ void PopupQuestListView::createPopupQuestList() {
 
 Node* PopupQuestListView::createRow(const MQuest& quest) {
     Node* row = UtilScene::loadCSB("Scene/Quest/PopupQuestListCellNode.csb");
-    UtilScene::setImg(row, "imgQuest", fmt::format("Img/Thumb/l/quest/{}-{}.png", quest.area_id, quest.quest_id));
     UtilScene::setText(row, "txtName", quest.title);
-    UtilScene::setText(row, "txtDescription", quest.description);
     UtilScene::setText(row, "txtTime", QuestRules::clockText(quest.duration));
     setStars(row, quest.rank);
 
     const bool isOpen = getModel()->isMQuestData(quest.quest_id);
     UtilScene::setVisibleNode(row, "nodeLock", !isOpen);
     UtilScene::setEnebleButton(row, "btnSelect", isOpen, true);
-    UtilScene::setEnebleButton(row, "btnItem", isOpen && !isTutorial(), true);
+    UtilScene::setEnebleButton(row, "btnItem", isOpen, true);
     bindButton(row, "btnSelect", {&selectQuestCallback, quest.quest_id}, {.releaseTagTest = false});
-    bindButton(row, "btnItem", {&questRewardCallback, quest.quest_id}, {.releaseTagTest = false});
+    if (!isTutorial()) bindButton(row, "btnItem", {&questRewardCallback, quest.quest_id}, {.releaseTagTest = false});
     return row;
 }
 
