@@ -34,7 +34,11 @@ void PopupQuestListView::createPopupQuestList() {
     const std::vector<MQuest> quests =
         isTutorial() ? table->getQuestListByAreaIdLimit1(area.area_id) : table->getQuestListByAreaId(area.area_id);
     const Size rowSize{list->getContentSize().width, list->getContentSize().height / kRowsInView};
-    for (const MQuest& quest : quests) pushStripedRow(list, rowSize, createRow(quest));
+    for (const MQuest& quest : quests) {
+        Node* row = createRow(quest);
+        UtilScene::setContensSize(row, "imgLock", rowSize);
+        pushStripedRow(list, rowSize, row);
+    }
     list->onItemSelected([this, quests](int row) { explainLock(quests.at(row).quest_id); });
     if (isTutorial()) pointAt(find(list, "btnSelect"), kCursolName, CursolType::Top);
 }
