@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 #include "framework/base/Cursol.h"
 #include "framework/widgets/ThumbManager.h"
+#include "scenes/tutorial/TutorialManager.h"
 
 namespace Scenes {
 namespace {
@@ -24,6 +25,7 @@ void PopupQuestMemberListView::createPopupQuestMember() {
     getModel()->editMembers();
     getModel()->setQuestViewType(PopupQuestListModel::QuestViewType::Member);
     memberPage_ = UtilScene::loadCSB("Scene/Quest/PopupQuestMemberNode.csb");
+    TutorialManager::enterNode(memberPage_);
     auto* list = find<ListView>(memberPage_, "listViewMember");
     if (!list) return;
 
