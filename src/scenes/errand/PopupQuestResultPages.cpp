@@ -6,7 +6,6 @@
 #include "framework/Prelude.h"
 #include "framework/anim/SSEffectNode.h"
 #include "framework/bars/HeaderLayer.h"
-#include "framework/base/Cursol.h"
 #include "framework/widgets/ThumbManager.h"
 #include "net/QuestApi.h"
 #include "platform/NoahInterface.h"
@@ -169,7 +168,6 @@ void PopupQuestStatusView::createPopupResult2() {
     UtilScene::setVisibleNode(page, "nodeGacha", !outcome().isGreat);
     bindButton(page, "btnGacha", &gachaCallback);
     bindButton(page, "btnReport", [this] { createPopupReport(); });
-    if (isTutorial()) pointAt(find(page, "btnReport"), kCursolName, CursolType::Down, {0.5f, 0.8f});
 
     const QuestRules::BroughtRewards brought = rewardsBrought();
     showFreeCoin(page, brought.freeCoin);
