@@ -82,8 +82,9 @@ void PopupQuestMemberListView::updateCell(Node* cell, const MCharacter& cat) con
         picture->setColor(!isPicked && (!isMet || getModel()->isTeamFull()) ? kOutOfReach : kWhite);
     }
 
-    UtilScene::setEnebleButton(cell, "btnCatSkill", isPicked ? !isTutorial() : isFree, true);
-    UtilScene::setEnebleButton(cell, "btnSelect", isPicked ? !isTutorial() : isFree, true);
+    // A picked cat was free, and keeps its colours when the tutorial holds it in the team.
+    UtilScene::setEnebleButton(cell, "btnCatSkill", isPicked ? !isTutorial() : isFree, !isPicked);
+    UtilScene::setEnebleButton(cell, "btnSelect", isPicked ? !isTutorial() : isFree, !isPicked);
 }
 
 void PopupQuestMemberListView::leadTutorial() const {
