@@ -272,9 +272,6 @@ def _mission_icons():
                 paw(4, -11, 0.55), tube("M-22-30V32", WOOD_LIGHT, 2))
     yield medal("key", BLUE, at(0, 0, shape("M-4-5H36V16H28V6H22V14H14V5H-4z", GOLD, 3),
                                 circle(-18, 0, 18, GOLD, stroke_width=3), paw(-18, 1, 0.6, HONEY), rotate=40))
-    yield _mark("Img/MissionOrder/icon_story.png", 96, shape("M-45-24H45V34H8q-8 6-16 0H-45z", CORAL, 4),
-                mirrored(shape("M0-24Q16-38 39-31V25Q16 19 0 31z", PAPER, 3.5)), paw(-20, -2, 0.7, HONEY),
-                line("M10-15q9-6 20-4M10-2q9-6 20-4M10 11q9-6 20-4", WOOD, 3))
     yield calendar("daily", HONEY, star(0, 10, 17, stroke_width=3))
     days = zip(("sun", "mon", "tue", "wen", "thu", "fri", "sat"), "日月火水木金土",
                (CORAL, LILAC, ORANGE, BLUE, LEAF, GOLD, SLATE))

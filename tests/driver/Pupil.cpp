@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -88,11 +89,20 @@ std::optional<Move> pointedMove() {
     return move;
 }
 
+/// A button whose name reads as a way on, such as a page's "report" or "OK", beside pictures that only explain.
+bool readsAsWayOn(const Move& move) {
+    static const std::regex wayOn("/btn(Report|Ok|End|Close)$");
+    return std::regex_search(move.target, wayOn);
+}
+
+/// Where a cursor points, or else the one thing that can be tapped, or the one way on among several.
 std::optional<Move> shownMove() {
     if (Director::getInstance()->isInTransition()) return std::nullopt;
     if (const auto move = pointedMove()) return move;
     const auto moves = possibleMoves();
-    return moves.size() == 1 ? std::optional(moves.front()) : std::nullopt;
+    if (moves.size() == 1) return moves.front();
+    if (std::ranges::count_if(moves, readsAsWayOn) != 1) return std::nullopt;
+    return *std::ranges::find_if(moves, readsAsWayOn);
 }
 
 class Lesson {

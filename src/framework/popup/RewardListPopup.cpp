@@ -19,7 +19,11 @@ void fillList(ListView* list, const ReceivedRewards& received, Node* limitNote) 
         pushStripedRow(list, rowSize, cell);
     }
     if (limitNote) limitNote->removeFromParent();
-    if (received.isOverLimit) pushStripedRow(list, rowSize, limitNote);
+    if (!received.isOverLimit || !limitNote) return;
+    // The note is no reward, and has no stripe.
+    auto* row = create<Layout>(rowSize);
+    row->addChild(limitNote);
+    list->pushBackCustomItem(row);
 }
 
 }  // namespace

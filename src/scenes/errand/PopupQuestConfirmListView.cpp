@@ -14,6 +14,9 @@ namespace {
 using namespace DataBase;
 
 constexpr int kBestMotivation = 3;
+constexpr float kCatRewardScale = 0.8f;
+constexpr float kSkillFontSize = 30;
+constexpr float kSkillLineHeight = 34;
 
 void setMotivation(Node* page, int motivation) {
     if (motivation > kBestMotivation) return;
@@ -79,9 +82,9 @@ void PopupQuestConfirmListView::setMember(Node* page, int slot, Id catId, Id que
 
     const MQuestReward reward = MQuestRewardDao::getInstance()->getRewardByCharId(questId, catId);
     if (reward.char_id == catId) {
-        UtilScene::addChildNode(
-            page, "nodeCatItem" + number,
-            ThumbManager::getItemThumbNode(reward.object_type, reward.object_id, ThumbSize::Medium));
+        Node* thumb = ThumbManager::getItemThumbNode(reward.object_type, reward.object_id, ThumbSize::Medium);
+        thumb->setScale(kCatRewardScale);
+        UtilScene::addChildNode(page, "nodeCatItem" + number, thumb);
     }
     if (UserData::getInstance()->isTutorial()) return;
     bindButton(page, "btnSkill" + number, [catId] { addToScene(createSkillPopup(catId)); }, {.releaseTagTest = false});
@@ -92,7 +95,11 @@ int PopupQuestConfirmListView::setSkills(Node* page, const std::vector<Id>& cats
     UtilScene::setVisibleNode(page, "txtNoSkill", skills.empty());
     auto* list = find<ListView>(page, "listViewSkill");
     if (!list) return 0;
-    list->setItemModel(find<Text>(list, "txtSkill"));
+    if (auto* model = find<Text>(list, "txtSkill")) {
+        model->setFontSize(kSkillFontSize);
+        model->setTextAreaSize({list->getContentSize().width, kSkillLineHeight});
+        list->setItemModel(model);
+    }
     list->removeAllItems();
 
     int percentOff = 0;
@@ -114,6 +121,7 @@ void PopupQuestConfirmListView::showRewards(const MQuest& quest, Callback<> back
         frame()->setCatVisible(true);
         back();
     });
+    UtilScene::setEnebleButton(page, "btnBack", !UserData::getInstance()->isTutorial(), true);
 }
 
 void PopupQuestConfirmListView::setStars(Node* parent, std::int64_t rank) {

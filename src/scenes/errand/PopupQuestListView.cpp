@@ -34,25 +34,27 @@ void PopupQuestListView::createPopupQuestList() {
     const std::vector<MQuest> quests =
         isTutorial() ? table->getQuestListByAreaIdLimit1(area.area_id) : table->getQuestListByAreaId(area.area_id);
     const Size rowSize{list->getContentSize().width, list->getContentSize().height / kRowsInView};
-    for (const MQuest& quest : quests) pushStripedRow(list, rowSize, createRow(quest));
+    for (const MQuest& quest : quests) {
+        Node* row = createRow(quest);
+        UtilScene::setContensSize(row, "imgLock", rowSize);
+        pushStripedRow(list, rowSize, row);
+    }
     list->onItemSelected([this, quests](int row) { explainLock(quests.at(row).quest_id); });
     if (isTutorial()) pointAt(find(list, "btnSelect"), kCursolName, CursolType::Top);
 }
 
 Node* PopupQuestListView::createRow(const MQuest& quest) {
     Node* row = UtilScene::loadCSB("Scene/Quest/PopupQuestListCellNode.csb");
-    UtilScene::setImg(row, "imgQuest", fmt::format("Img/Thumb/l/quest/{}-{}.png", quest.area_id, quest.quest_id));
     UtilScene::setText(row, "txtName", quest.title);
-    UtilScene::setText(row, "txtDescription", quest.description);
     UtilScene::setText(row, "txtTime", QuestRules::clockText(quest.duration));
     setStars(row, quest.rank);
 
     const bool isOpen = getModel()->isMQuestData(quest.quest_id);
     UtilScene::setVisibleNode(row, "nodeLock", !isOpen);
     UtilScene::setEnebleButton(row, "btnSelect", isOpen, true);
-    UtilScene::setEnebleButton(row, "btnItem", isOpen && !isTutorial(), true);
+    UtilScene::setEnebleButton(row, "btnItem", isOpen, true);
     bindButton(row, "btnSelect", {&selectQuestCallback, quest.quest_id}, {.releaseTagTest = false});
-    bindButton(row, "btnItem", {&questRewardCallback, quest.quest_id}, {.releaseTagTest = false});
+    if (!isTutorial()) bindButton(row, "btnItem", {&questRewardCallback, quest.quest_id}, {.releaseTagTest = false});
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 #include "framework/base/Cursol.h"
 #include "framework/widgets/ThumbManager.h"
+#include "scenes/tutorial/TutorialManager.h"
 
 namespace Scenes {
 namespace {
@@ -13,6 +14,8 @@ constexpr std::size_t kColumns = 4;
 constexpr float kRowHeight = 185;
 constexpr float kCellWidth = 270;
 constexpr float kCellGap = 10;
+/// A cat that cannot join: one not met yet, or any other once the team is full.
+constexpr Color kOutOfReach{123, 123, 123};
 
 std::string cellName(std::size_t index) { return fmt::format("PopupQuestMemberCellNode{}", index); }
 
@@ -22,6 +25,7 @@ void PopupQuestMemberListView::createPopupQuestMember() {
     getModel()->editMembers();
     getModel()->setQuestViewType(PopupQuestListModel::QuestViewType::Member);
     memberPage_ = UtilScene::loadCSB("Scene/Quest/PopupQuestMemberNode.csb");
+    TutorialManager::enterNode(memberPage_);
     auto* list = find<ListView>(memberPage_, "listViewMember");
     if (!list) return;
 
@@ -71,18 +75,22 @@ void PopupQuestMemberListView::updateCell(Node* cell, const MCharacter& cat) con
     UtilScene::setVisibleNode(cell, "imgLock", !isMet);
     UtilScene::setText(cell, "txtName", isMet ? cat.name : "???");
     UtilScene::setText(cell, "txtParam", isMet ? std::to_string(cats->getAtk(cat.char_id)) : "?????");
-    UtilScene::setTexturesButton(
-        cell, "btnCatSkill",
-        ThumbManager::getCatThumbPath(cat.char_id, isPicked ? ThumbnailCat::Variant1 : ThumbnailCat::Plain));
+    if (auto* picture = find<Button>(cell, "btnCatSkill")) {
+        const std::string plain = ThumbManager::getCatThumbPath(cat.char_id, ThumbnailCat::Plain);
+        const std::string shown = isPicked ? ThumbManager::getCatThumbPath(cat.char_id, ThumbnailCat::Variant1) : plain;
+        picture->loadTextures(shown, shown, plain);
+        picture->setColor(!isPicked && (!isMet || getModel()->isTeamFull()) ? kOutOfReach : kWhite);
+    }
 
-    UtilScene::setEnebleButton(cell, "btnCatSkill", isPicked || isFree, true);
-    UtilScene::setEnebleButton(cell, "btnSelect", isPicked ? !isTutorial() : isFree, true);
+    // A picked cat was free, and keeps its colours when the tutorial holds it in the team.
+    UtilScene::setEnebleButton(cell, "btnCatSkill", isPicked ? !isTutorial() : isFree, !isPicked);
+    UtilScene::setEnebleButton(cell, "btnSelect", isPicked ? !isTutorial() : isFree, !isPicked);
 }
 
 void PopupQuestMemberListView::leadTutorial() const {
     Node* firstButton = find(cellAt(0), "btnSelect");
     if (getModel()->getMemberListTemp().empty()) {
-        pointAt(firstButton, kCursolName, CursolType::Down);
+        pointAt(firstButton, kCursolName, CursolType::Top);
     } else {
         stopCursol(firstButton, kCursolName);
         pointAt(find(memberPage_, "btnOk"), kCursolName, CursolType::Down);

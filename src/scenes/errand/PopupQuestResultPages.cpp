@@ -6,7 +6,6 @@
 #include "framework/Prelude.h"
 #include "framework/anim/SSEffectNode.h"
 #include "framework/bars/HeaderLayer.h"
-#include "framework/base/Cursol.h"
 #include "framework/widgets/ThumbManager.h"
 #include "net/QuestApi.h"
 #include "platform/NoahInterface.h"
@@ -55,23 +54,20 @@ const Outcome& outcome() {
     return kOutcomes[result >= 1 && result <= std::ssize(kOutcomes) ? result - 1 : 1];
 }
 
-struct Reward {
-    Define::ObjectType type;
-    Id id;
-    std::int64_t count;
+using QuestRules::Reward;
 
-    bool isFreeCoin() const { return id == DataBase::MConstantDao::getInstance()->getFreeCoinId(); }
-    std::string countText() const { return UtilScene::getDispItemNameNum(type, id, count, false, true); }
-};
+std::string countText(const Reward& reward) {
+    return UtilScene::getDispItemNameNum(reward.type, reward.id, reward.count, false, true);
+}
 
-std::vector<Reward> rewardsBrought() {
+QuestRules::BroughtRewards rewardsBrought() {
     std::vector<Reward> rewards;
     for (const Value& entry : QuestApi::getInstance()->getRewards()) {
         const ValueMap& reward = entry.asValueMap();
         rewards.push_back({static_cast<Define::ObjectType>(UtilTool::getInt(reward, "object_type")),
                            UtilTool::getInt64(reward, "object_id"), UtilTool::getInt64(reward, "object_num")});
     }
-    return rewards;
+    return QuestRules::sortBrought(std::move(rewards), DataBase::MConstantDao::getInstance()->getFreeCoinId());
 }
 
 void addGlitter(Node* place, float scale) {
@@ -81,21 +77,19 @@ void addGlitter(Node* place, float scale) {
     place->addChild(glitter);
 }
 
-/// Takes the free coins out of the rewards and shows them on a line of their own.
-void takeFreeCoin(Node* page, std::vector<Reward>& rewards) {
-    const auto coins = std::ranges::find_if(rewards, &Reward::isFreeCoin);
-    UtilScene::setVisibleNode(page, "nodeFreeCoin", coins != rewards.end());
-    if (coins == rewards.end()) return;
-    UtilScene::setText(page, "txtFeeCoin", coins->countText());
+/// The free coins have a line of their own.
+void showFreeCoin(Node* page, const std::optional<Reward>& coins) {
+    UtilScene::setVisibleNode(page, "nodeFreeCoin", coins.has_value());
+    if (!coins) return;
+    UtilScene::setText(page, "txtFeeCoin", countText(*coins));
     UtilScene::setText(page, "txtFeeCoinUp", PopupQuestStatusModel::getUpString(coins->id));
     addGlitter(find(page, "JarashiNode"), 0.4f);
-    rewards.erase(coins);
 }
 
 Node* createRewardNode(const Reward& reward, int bonus, float delay) {
     Node* cell = UtilScene::loadCSB(kCellFile);
     UtilScene::addChildNode(cell, "nodeItem", createQuestRewardThumb(reward.type, reward.id));
-    UtilScene::setText(cell, "txtNum", reward.countText());
+    UtilScene::setText(cell, "txtNum", countText(reward));
     UtilScene::setText(cell, "txtAdd", bonus > 0 ? fmt::format("(+{})", bonus) : "");
 
     cell->setPositionX(kCellIndent);
@@ -107,19 +101,15 @@ Node* createRewardNode(const Reward& reward, int bonus, float delay) {
     return cell;
 }
 
-void fillRewardList(ListView* list, const std::vector<Reward>& rewards) {
+void fillRewardList(ListView* list, const QuestRules::BroughtRewards& brought) {
     std::vector<std::int64_t> counts;
-    std::int64_t total = 0;
-    for (const Reward& reward : rewards) {
-        counts.push_back(reward.count);
-        if (!reward.isFreeCoin()) total += reward.count;
-    }
-    const std::vector<int> bonuses = QuestRules::bonusShares(PopupQuestStatusModel::getPlus(), counts, total);
+    for (const Reward& reward : brought.others) counts.push_back(reward.count);
+    const std::vector<int> bonuses = QuestRules::bonusShares(PopupQuestStatusModel::getPlus(), counts, brought.total);
 
     const Size view = list->getContentSize();
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
+    for (std::size_t i = 0; i < brought.others.size(); ++i) {
         auto* cell = create<Layout>(Size{view.width / kCellsInView, view.height});
-        cell->addChild(createRewardNode(rewards[i], bonuses[i], static_cast<float>(i) * kCellInterval));
+        cell->addChild(createRewardNode(brought.others[i], bonuses[i], static_cast<float>(i) * kCellInterval));
         list->pushBackCustomItem(cell);
     }
 }
@@ -178,12 +168,11 @@ void PopupQuestStatusView::createPopupResult2() {
     UtilScene::setVisibleNode(page, "nodeGacha", !outcome().isGreat);
     bindButton(page, "btnGacha", &gachaCallback);
     bindButton(page, "btnReport", [this] { createPopupReport(); });
-    if (isTutorial()) pointAt(find(page, "btnReport"), kCursolName, CursolType::Down, {0.5f, 0.8f});
 
-    std::vector<Reward> rewards = rewardsBrought();
-    takeFreeCoin(page, rewards);
-    UtilScene::setVisibleNode(page, "txtNoItem", rewards.empty());
-    if (auto* list = find<ListView>(page, "listView")) fillRewardList(list, rewards);
+    const QuestRules::BroughtRewards brought = rewardsBrought();
+    showFreeCoin(page, brought.freeCoin);
+    UtilScene::setVisibleNode(page, "txtNoItem", brought.others.empty());
+    if (auto* list = find<ListView>(page, "listView")) fillRewardList(list, brought);
     showPage(page, "popupQuestResult", areaName(getModel()->getQuest().area_id));
 }
 

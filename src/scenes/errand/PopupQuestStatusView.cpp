@@ -3,7 +3,6 @@
 #include <fmt/printf.h>
 
 #include "framework/Prelude.h"
-#include "framework/base/Cursol.h"
 #include "framework/base/ScreenTable.h"
 #include "scenes/errand/QuestRules.h"
 
@@ -42,15 +41,19 @@ void PopupQuestStatusView::startCountdown() {
 
 void PopupQuestStatusView::updateRemaingTime() {
     const std::int64_t remaining = getModel()->getTeam().endTime - UtilTool::getTimestampSeconds();
-    UtilScene::setText(panel_, "txtQuestTime", QuestRules::clockText(std::max<std::int64_t>(remaining, 0)));
-    updateClearCost(QuestRules::quickFinishCost(getModel()->getQuest(), remaining));
-
-    // With the time up, the popup makes way for the map as soon as nothing lies over it.
-    if (remaining < 0 && UtilScene::getTopPopupNode() == frame() && frame()->canClose() &&
-        !UtilScene::isLoadingAnim()) {
-        frame()->unschedule(kCountdown);
-        closeCallback();
+    if (remaining >= 0) {
+        UtilScene::setText(panel_, kCountdown, QuestRules::clockText(remaining));
+        return updateClearCost(QuestRules::quickFinishCost(getModel()->getQuest(), remaining));
     }
+
+    // With the time up the countdown stops, and the popup makes way for the map if nothing lies over it. It stays
+    // while it moves or a request is out, whose answer it is still to show.
+    frame()->unschedule(kCountdown);
+    UtilScene::setText(panel_, kCountdown, QuestRules::clockText(0));
+    if (UtilScene::getTopPopupNode() == frame() && frame()->canClose() && !UtilScene::isLoadingAnim()) {
+        frame()->closePopupByBackKey();
+    }
+    updateClearCost(0);
 }
 
 void PopupQuestStatusView::updateClearCost(int cost) {
@@ -73,13 +76,14 @@ void PopupQuestStatusView::ask(PopupNode* question, Callback<> onYes) {
 }
 
 void PopupQuestStatusView::showQuestFinishComfirm() {
-    if (coinsOwned() < getModel()->getQuest().cost) return offerCoins();
+    // The price that the popup shows is what the server charges.
+    if (coinsOwned() < clearCost_) return offerCoins();
 
     quickConfirm_ = PopupNode::createQuestion("", getPopupClearCost());
     quickConfirm_->setName("QuestQuickConfirm");
+    // In the tutorial the team must be called back, and "いいえ" does nothing.
     if (isTutorial()) {
-        quickConfirm_->setLeftButtonEnable(false);
-        pointAt(quickConfirm_->getView()->part("btnRight"), kCursolName, CursolType::Top);
+        if (auto* no = probe<Button>(quickConfirm_, "btnLeft")) no->addTouchEventListener(nullptr);
     }
     ask(quickConfirm_, [this] { sendCompleteCallback(); });
 }

@@ -51,6 +51,22 @@ std::vector<int> bonusShares(int plus, const std::vector<std::int64_t>& counts, 
     return shares;
 }
 
+BroughtRewards sortBrought(std::vector<Reward> rewards, Id freeCoinId) {
+    const auto isFreeCoin = [freeCoinId](const Reward& reward) {
+        return reward.type == Define::ObjectType::Item && reward.id == freeCoinId;
+    };
+    BroughtRewards brought;
+    if (const auto coins = std::ranges::find_if(rewards, isFreeCoin); coins != rewards.end()) {
+        brought.freeCoin = *coins;
+        rewards.erase(coins);
+    }
+    for (const Reward& reward : rewards) {
+        if (!isFreeCoin(reward)) brought.total += reward.count;
+    }
+    brought.others = std::move(rewards);
+    return brought;
+}
+
 std::string clockText(std::int64_t seconds) { return fmt::format("{:02}:{:02}", seconds / kMinute, seconds % kMinute); }
 
 }  // namespace Scenes::QuestRules

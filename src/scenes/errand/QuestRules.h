@@ -2,6 +2,7 @@
 
 // The arithmetic of errands. The server works out the same figures, so the precision of each is part of the rule.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,24 @@ int shortenedDuration(std::int64_t duration, int percentOff);
 
 /// The paid coins that calling a team back costs: the errand's price for the time left, in steps of ten minutes.
 int quickFinishCost(const DataBase::MQuest& quest, std::int64_t remainingSeconds);
+
+/// A reward that a team has brought home.
+struct Reward {
+    Define::ObjectType type;
+    Id id;
+    std::int64_t count;
+};
+
+/// The result page shows the first free coins on a line of their own, and the rest as cells. The skills' extra pieces
+/// are shared out by the total of the rest, which leaves out any further free coins.
+struct BroughtRewards {
+    std::optional<Reward> freeCoin;
+    std::vector<Reward> others;
+    std::int64_t total = 0;
+};
+
+/// Only an item is free coin: clothes may have the same id.
+BroughtRewards sortBrought(std::vector<Reward> rewards, Id freeCoinId);
 
 /// How many pieces of each reward to credit to the skills that added `plus` in all.
 std::vector<int> bonusShares(int plus, const std::vector<std::int64_t>& counts, std::int64_t total);

@@ -52,6 +52,7 @@ int takeSlot(Node* place) {
 }
 
 void bounce(Node* place) {
+    if (!place) return;
     place->runAction(
         act::sequence({act::scaleTo(0.1f, {1.0f, 1.3f}, Ease::BounceIn),
                        act::scaleTo(0.1f, {1.2f, 1.0f}, Ease::BounceIn), act::scaleTo(0.3f, 1.0f, Ease::BounceOut)}));
@@ -131,7 +132,8 @@ void QuestView::showBanner() {
 }
 
 void QuestView::touchArea(Id areaId) {
-    bounce(placeOf(areaId));
+    // The event place goes by another name, and keeps still.
+    bounce(probe(root(), fmt::format("placeNode{}", areaId)));
     if (QuestModel::isOpenArea(areaId)) return QuestModel::isOverTeam() ? showOverTeamPopup() : areaCallback(areaId);
 
     auto* popup = PopupQuestLockNode::createNode();

@@ -62,13 +62,14 @@ std::string iconOf(const MMission& mission) {
     return fmt::format("Img/MissionOrder/icon_{}.png", kWeekdays[mission.weekday - 1]);
 }
 
+/// Of several rewards, the last one's picture lies on top and its text stays.
 void showReward(Node* row, const MissionReward& reward) {
     if (reward.isUnlock()) {
         UtilScene::setImg(show(row, "nodeClear"), "imgUnlockReward", reward.unlockImage());
         UtilScene::setImg(row, "img", kKeyMissionIcon);
     } else {
-        showPicture(row, "nodeItem2", reward.createPicture());
-        showText(row, "lblRewardCount", reward.text());
+        UtilScene::addChildNode(show(row, "nodeItem2"), "nodeItem2", reward.createPicture());
+        showText(row, "lblRewardCount", UtilScene::getDispItemNameNum(reward.type, reward.id, reward.count));
     }
 }
 
@@ -118,7 +119,7 @@ void MissionOrderListView::setTab() {
         setEnabled(ofTab("btnTab", type), !isChosen && !isTutorial(), false);
         showLooping(widget(ofTab("badgeTab", type)), getModel()->hasNew(type), kBadgeFile);
     }
-    setEnabled("btnTab4", showsOpen && !isTutorial(), false);
+    setEnabled("btnTab4", showsOpen && !isTutorial());
 }
 
 void MissionOrderListView::setReceiveButton() {

@@ -18,7 +18,6 @@ std::string MissionReward::unlockImage(std::string_view size) const {
 }
 
 Node* MissionReward::createPicture() const {
-    if (type == ObjectType::Story) return create<Sprite>("Img/MissionOrder/icon_story.png");
     if (!isUnlock()) return ThumbManager::getItemThumbNode(type, id, ThumbSize::Medium);
     Node* picture = create<Sprite>(unlockImage());
     picture->setName("imgUnlockReward");

@@ -87,5 +87,24 @@ TEST(QuestRules, SharesOutTheExtraPieces) {
     EXPECT_EQ(bonusShares(13, {14, 12}, 26), (std::vector{8, 5}));
 }
 
+TEST(QuestRules, SetsTheFirstFreeCoinsApart) {
+    using Define::ObjectType;
+    constexpr Id kFreeCoin = 10001;
+    // Clothes that share the free coin's id are clothes, and the second free coins are a cell that counts for nothing.
+    const BroughtRewards brought = sortBrought({{ObjectType::Equip, kFreeCoin, 1},
+                                                {ObjectType::Item, 20001, 3},
+                                                {ObjectType::Item, kFreeCoin, 150},
+                                                {ObjectType::Item, kFreeCoin, 40}},
+                                               kFreeCoin);
+    ASSERT_TRUE(brought.freeCoin.has_value());
+    EXPECT_EQ(brought.freeCoin->count, 150);
+    ASSERT_EQ(brought.others.size(), 3U);
+    EXPECT_EQ(brought.others[0].type, ObjectType::Equip);
+    EXPECT_EQ(brought.others[2].count, 40);
+    EXPECT_EQ(brought.total, 4);
+
+    EXPECT_FALSE(sortBrought({{ObjectType::Equip, kFreeCoin, 1}}, kFreeCoin).freeCoin.has_value());
+}
+
 }  // namespace
 }  // namespace Scenes::QuestRules
