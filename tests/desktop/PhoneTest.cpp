@@ -8,6 +8,7 @@
 #include "platform/ShopManager.h"
 #include "platform/TapjoyInterface.h"
 #include "platform/Twitter.h"
+#include "util/JsonConverter.h"
 
 namespace desktop {
 namespace {
@@ -122,6 +123,35 @@ TEST_F(PhoneTest, ASecondPurchaseOfTheSameProductIsDeliveredInItsTurn) {
     ShopManager::deleteReciptFile();
     ShopManager::saveFile();
     EXPECT_FALSE(shop->isNotificationFromFile()) << "a deleted receipt has come back";
+}
+
+TEST_F(PhoneTest, EveryPurchaseOfAProductKeepsItsOwnReceiptUntilDelivered) {
+    auto* shop = add<ShopManager>();
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        shop->purchase(ShopManager::productIdOf(31));
+        press("btnBuy");
+    }
+    ASSERT_EQ(store::count(), 2);
+    const engine::ValueMap file = Util::JsonConverter::dictionaryFrom(ShopManager::getRemainReciept());
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_TRUE(file.contains(ShopManager::productIdOf(31))) << "the first keeps the key that the product id is";
+
+    restart();
+    deliveries.clear();
+    int completions = 0;
+    shop = add<ShopManager>();
+    shop->completeCallback = [&] { ++completions; };
+    ASSERT_TRUE(shop->isNotificationFromFile());
+    shop->sendReciptFromFile();
+    accept(0);
+    accept(1);
+    ASSERT_EQ(deliveries.size(), 2u);
+    EXPECT_EQ(deliveries[0].goodsId, 31);
+    EXPECT_EQ(deliveries[1].goodsId, 31);
+    EXPECT_NE(deliveries[0].receipt, deliveries[1].receipt);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(store::count(), 0);
+    EXPECT_FALSE(shop->isNotificationFromFile());
 }
 
 TEST_F(PhoneTest, OnlyAVideoWatchedToTheEndPays) {
