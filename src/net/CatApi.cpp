@@ -124,9 +124,12 @@ void CatApi::applyFood(const ValueMap& answer) {
     }
     // The answer lists every visit, those the food draws among them. It is kept as the home's list is, or the
     // app's return from the background would rebuild the visits without them and the cats would never come.
-    setAppear(getDataVec(answer, "appears"));
-    updateCharDispDataList(getAppear());
-    postFoodNotification(foodId);
+    if (carriesList(answer, "appears")) {
+        setAppear(getDataVec(answer, "appears"));
+        updateCharDispDataList(getAppear());
+    }
+    // An answer that names no food has put none out.
+    if (carries(answer, "food_id")) postFoodNotification(foodId);
 }
 
 void CatApi::updateCharDispDataList(const ValueVector& visits) {
