@@ -95,7 +95,7 @@ void CatApi::sendGardenCharacter() {
 }
 
 void CatApi::setup(const ValueMap& answer) {
-    useFood_ = apiType_ == ApiType::GardenFood;
+    useFood_ = false;
     switch (apiType_) {
         case ApiType::GardenFood: applyFood(answer); break;
         case ApiType::MessageRead: Backyard::getInstance()->isGetCatMessageNormal = false; break;
@@ -129,7 +129,9 @@ void CatApi::applyFood(const ValueMap& answer) {
         updateCharDispDataList(getAppear());
     }
     // An answer that names no food has put none out.
-    if (carries(answer, "food_id")) postFoodNotification(foodId);
+    if (!carries(answer, "food_id")) return;
+    postFoodNotification(foodId);
+    useFood_ = true;
 }
 
 void CatApi::updateCharDispDataList(const ValueVector& visits) {
