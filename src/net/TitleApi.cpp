@@ -50,7 +50,10 @@ void keepLoginBonuses(const ValueMap& bonuses) {
 void applyLogin(const ValueMap& answer) {
     auto* user = UserData::getInstance();
     const ValueMap& record = getDataMap(answer, "user");
-    if (carries(record, "tutorial")) user->setTutorialCheckPoint(getDataInt(record, "tutorial"));
+    // An answer without the checkpoint keeps the one known, and only a first one reads its absence as the end.
+    if (carries(record, "tutorial") || !user->knowsTutorialCheckPoint()) {
+        user->setTutorialCheckPoint(getDataInt(record, "tutorial"));
+    }
 
     static const std::initializer_list<std::string_view> kPlayerTables{
         "messages", "items", "equips", "characters", "presents", "foods", "costume", "missions", "storys"};
