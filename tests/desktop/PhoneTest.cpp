@@ -53,6 +53,16 @@ protected:
 
     void accept(std::size_t index) { engine::Callback<>(deliveries.at(index).accept)(); }
 
+    /// A shop made after a restart, which finds the receipts in the file and starts to deliver them.
+    ShopManager* deliverFromFile(int& completions) {
+        deliveries.clear();
+        auto* shop = add<ShopManager>();
+        shop->completeCallback = [&completions] { ++completions; };
+        EXPECT_TRUE(shop->isNotificationFromFile());
+        shop->sendReciptFromFile();
+        return shop;
+    }
+
     Texts contentsOf(const std::string& phoneFolder) const {
         Texts contents;
         for (const auto& file : std::filesystem::directory_iterator(sandbox.path("phone/" + phoneFolder))) {
@@ -78,13 +88,8 @@ TEST_F(PhoneTest, UndeliveredPurchasesSurviveARestartAndGoOneByOne) {
 
     restart();
     accept(0);  // an answer for a shop that is no more
-    deliveries.clear();
-
     int completions = 0;
-    shop = add<ShopManager>();
-    shop->completeCallback = [&] { ++completions; };
-    ASSERT_TRUE(shop->isNotificationFromFile());
-    shop->sendReciptFromFile();
+    shop = deliverFromFile(completions);
     ASSERT_EQ(deliveries.size(), 1u);
     EXPECT_EQ(deliveries[0].goodsId, 31);
 
@@ -137,12 +142,8 @@ TEST_F(PhoneTest, EveryPurchaseOfAProductKeepsItsOwnReceiptUntilDelivered) {
     EXPECT_TRUE(file.contains(ShopManager::productIdOf(31))) << "the first keeps the key that the product id is";
 
     restart();
-    deliveries.clear();
     int completions = 0;
-    shop = add<ShopManager>();
-    shop->completeCallback = [&] { ++completions; };
-    ASSERT_TRUE(shop->isNotificationFromFile());
-    shop->sendReciptFromFile();
+    shop = deliverFromFile(completions);
     accept(0);
     accept(1);
     ASSERT_EQ(deliveries.size(), 2u);
