@@ -42,6 +42,18 @@ using engine::UserDefault;
 
 std::string storedTransferId() { return UserDefault::getInstance()->getStringForKey(kTransferIdKey, "none"); }
 
+using Done = std::function<void()>;
+
+/// Sends a request through the API object, whose completion then runs `done`.
+template <class Api, class Send>
+std::function<void(const Done&)> calling(Send send) {
+    return [send](const Done& done) {
+        Api& api = *Api::getInstance();
+        api.completedCallback = [done](auto...) { done(); };
+        send(api);
+    };
+}
+
 /// A player in the middle of the game, whose every call is answered with an accepted status and nothing else.
 class StatusOnly : public Online {
 protected:
@@ -119,118 +131,45 @@ protected:
 };
 
 TEST_F(StatusOnly, AnAnswerOfItsStatusAloneChangesNothingThatItDoesNotCarry) {
-    using Done = std::function<void()>;
     const struct {
         std::string path;
         std::function<void(const Done&)> send;
         bool completes = true;
     } calls[] = {
-        {"/api/auth/login/",
-         [](const Done& done) {
-             TitleApi::getInstance()->completedCallback = [done](auto) { done(); };
-             TitleApi::getInstance()->authLogin();
-         }},
-        {"/api/home/index/",
-         [](const Done& done) {
-             HomeApi::getInstance()->completedCallback = done;
-             HomeApi::getInstance()->sendApi();
-         }},
-        {"/api/garden/food/",
-         [](const Done& done) {
-             CatApi::getInstance()->completedCallback = [done](auto) { done(); };
-             CatApi::getInstance()->setFoodId(5);
-             CatApi::getInstance()->gardenFood();
-         }},
-        {"/api/stroke/add/",
-         [](const Done& done) {
-             CatApi::getInstance()->completedCallback = [done](auto) { done(); };
-             CatApi::getInstance()->setCharId(1);
-             CatApi::getInstance()->sendStrokeAdd();
-         }},
+        {"/api/auth/login/", calling<TitleApi>([](TitleApi& api) { api.authLogin(); })},
+        {"/api/home/index/", calling<HomeApi>([](HomeApi& api) { api.sendApi(); })},
+        {"/api/garden/food/", calling<CatApi>([](CatApi& api) {
+             api.setFoodId(5);
+             api.gardenFood();
+         })},
+        {"/api/stroke/add/", calling<CatApi>([](CatApi& api) {
+             api.setCharId(1);
+             api.sendStrokeAdd();
+         })},
         // The one call that the Parts do not let complete without what it is about.
         {"/api/garden/harvest/",
-         [](const Done& done) {
-             HarvestApi::getInstance()->completedCallback = done;
-             HarvestApi::getInstance()->sendApi(1, HarvestApi::UseCoinType::None);
-         },
-         false},
-        {"/api/quest/list/",
-         [](const Done& done) {
-             QuestApi::getInstance()->completedCallback = [done](auto) { done(); };
-             QuestApi::getInstance()->sendQuestList();
-         }},
-        {"/api/quest/complete/",
-         [](const Done& done) {
-             QuestApi::getInstance()->completedCallback = [done](auto) { done(); };
-             QuestApi::getInstance()->setIsQuick(true);
-             QuestApi::getInstance()->sendQuestComplete();
-         }},
-        {"/api/mission/list/",
-         [](const Done& done) {
-             MissionApi::getInstance()->completedCallback = [done](auto) { done(); };
-             MissionApi::getInstance()->sendMissionList();
-         }},
-        {"/api/mission/complete/",
-         [](const Done& done) {
-             MissionApi::getInstance()->completedCallback = [done](auto) { done(); };
-             MissionApi::getInstance()->sendMissionComplete();
-         }},
-        {"/api/gacha/list/",
-         [](const Done& done) {
-             GachaListApi::getInstance()->completedCallback = done;
-             GachaListApi::getInstance()->sendApi();
-         }},
+         calling<HarvestApi>([](HarvestApi& api) { api.sendApi(1, HarvestApi::UseCoinType::None); }), false},
+        {"/api/quest/list/", calling<QuestApi>([](QuestApi& api) { api.sendQuestList(); })},
+        {"/api/quest/complete/", calling<QuestApi>([](QuestApi& api) {
+             api.setIsQuick(true);
+             api.sendQuestComplete();
+         })},
+        {"/api/mission/list/", calling<MissionApi>([](MissionApi& api) { api.sendMissionList(); })},
+        {"/api/mission/complete/", calling<MissionApi>([](MissionApi& api) { api.sendMissionComplete(); })},
+        {"/api/gacha/list/", calling<GachaListApi>([](GachaListApi& api) { api.sendApi(); })},
         {"/api/gacha/play/",
-         [](const Done& done) {
-             GachaPlayApi::getInstance()->completedCallback = done;
-             GachaPlayApi::getInstance()->sendApi(1, GachaPayment::kDayFree, 1);
-         }},
-        {"/api/mailbox/list/",
-         [](const Done& done) {
-             PresentBoxApi::getInstance()->completedCallback = done;
-             PresentBoxApi::getInstance()->sendListApi();
-         }},
-        {"/api/mailbox/receive/",
-         [](const Done& done) {
-             PresentBoxApi::getInstance()->completedCallback = done;
-             PresentBoxApi::getInstance()->sendReciveApi("11");
-         }},
-        {"/api/payment/coin/",
-         [](const Done& done) {
-             PurchaseInfoApi::getInstance()->completedCallback = done;
-             PurchaseInfoApi::getInstance()->sendApi();
-         }},
-        {"/api/shop/buy/",
-         [](const Done& done) {
-             ShopApi::getInstance()->completedCallback = [done](auto) { done(); };
-             ShopApi::getInstance()->shopBuy();
-         }},
-        {"/api/food/create/",
-         [](const Done& done) {
-             FoodCreateApi::getInstance()->completedCallback = done;
-             FoodCreateApi::getInstance()->sendApi(5);
-         }},
+         calling<GachaPlayApi>([](GachaPlayApi& api) { api.sendApi(1, GachaPayment::kDayFree, 1); })},
+        {"/api/mailbox/list/", calling<PresentBoxApi>([](PresentBoxApi& api) { api.sendListApi(); })},
+        {"/api/mailbox/receive/", calling<PresentBoxApi>([](PresentBoxApi& api) { api.sendReciveApi("11"); })},
+        {"/api/payment/coin/", calling<PurchaseInfoApi>([](PurchaseInfoApi& api) { api.sendApi(); })},
+        {"/api/shop/buy/", calling<ShopApi>([](ShopApi& api) { api.shopBuy(); })},
+        {"/api/food/create/", calling<FoodCreateApi>([](FoodCreateApi& api) { api.sendApi(5); })},
         {"/api/atelier/sale/",
-         [](const Done& done) {
-             SaleApi::getInstance()->completedCallback = done;
-             SaleApi::getInstance()->sendApi(SaleApi::SaleType::Equip, {Value(1)});
-         }},
-        {"/api/option/getid/",
-         [](const Done& done) {
-             OptionApi::getInstance()->completedCallback = [done](auto) { done(); };
-             OptionApi::getInstance()->sendTransfer();
-         }},
-        {"/api/option/transfer/",
-         [](const Done& done) {
-             TakeOverApi::getInstance()->completedCallback = done;
-             TakeOverApi::getInstance()->sendApi("T9");
-         }},
+         calling<SaleApi>([](SaleApi& api) { api.sendApi(SaleApi::SaleType::Equip, {Value(1)}); })},
+        {"/api/option/getid/", calling<OptionApi>([](OptionApi& api) { api.sendTransfer(); })},
+        {"/api/option/transfer/", calling<TakeOverApi>([](TakeOverApi& api) { api.sendApi("T9"); })},
         // Last, since without the servers nothing else would be asked.
-        {"/setting/",
-         [](const Done& done) {
-             TitleApi::getInstance()->completedCallback = [done](auto) { done(); };
-             TitleApi::getInstance()->getServerUrl(true);
-         }},
+        {"/setting/", calling<TitleApi>([](TitleApi& api) { api.getServerUrl(true); })},
     };
 
     const Strings before = state();
