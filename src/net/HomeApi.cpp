@@ -47,9 +47,10 @@ void HomeApi::setup(const ValueMap& answer) {
     UserData::getInstance()->updateUserData();
     DataBase::TCharacterDao::getInstance()->updateEntities(getDataVec(answer, "characters"));
 
-    // What the answer does not carry stays as the last answer left it.
-    if (carriesList(answer, "appears")) {
-        const ValueVector& visits = getDataVec(answer, "appears");
+    // What the answer does not carry stays as the last answer left it. The visits are taken from what this object
+    // keeps, since the cat API that held them goes with the home that the player left.
+    if (carriesList(getResponse(), "appears")) {
+        const ValueVector& visits = getDataVec(getResponse(), "appears");
         CatApi::getInstance()->setAppear(visits);
         CatApi::getInstance()->makeCatMessage(true);
         for (const Value& visit : visits) postVisitNotification(visit.asValueMap());

@@ -189,6 +189,15 @@ TEST_F(StatusOnly, AnAnswerOfItsStatusAloneChangesNothingThatItDoesNotCarry) {
     EXPECT_TRUE(OptionApi::getInstance()->getTransferId().empty()) << "nothing to announce";
 }
 
+TEST_F(StatusOnly, AHomeOfItsStatusAloneKeepsTheVisitsWhenTheHomeWasLeftBefore) {
+    CatApi::destroyInstance();
+    answer("home/index", R"({"status":81})");
+    HomeApi::getInstance()->sendApi();
+    settle();
+    EXPECT_EQ(CatApi::getInstance()->getAppear().size(), 1u);
+    EXPECT_EQ(CatApi::getInstance()->getCharDispDataList().size(), 1u);
+}
+
 TEST_F(StatusOnly, OnlyASuccessWithAnIdIssuesATransferId) {
     auto* options = OptionApi::getInstance();
     const std::tuple<std::string, std::string, std::string> cases[] = {
