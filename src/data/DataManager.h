@@ -27,6 +27,7 @@ public:
     /// A name keeps the first repository that it was given. The repository is not owned.
     void registRepository(const std::string& tableName, IGameDataRepository* repository);
     std::vector<std::string> getTableNames() const;
+    bool isRegistered(const std::string& tableName) const { return repositories_.contains(tableName); }
 
     /// Loads every listed table. One whose file is missing or damaged keeps the rows that it has.
     void setTableData(bool clearsStore);

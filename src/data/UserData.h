@@ -51,6 +51,8 @@ public:
     void recommendPoint();
     /// Also true until the server has told where the player stands.
     bool isTutorial() const { return checkPoint_ != kTutorialFinished; }
+    /// Whether the server, the title or the tutorial has told where the player stands.
+    bool knowsTutorialCheckPoint() const { return checkPoint_ != kCheckPointUnknown; }
 
 private:
     static constexpr int kCheckPointUnknown = std::numeric_limits<int>::max();

@@ -25,4 +25,11 @@ inline const ValueVector& getDataVec(const ValueMap& map, std::string_view key) 
     return engine::valueAt(map, key).asValueVector();
 }
 
+/// Whether the answer holds a value under the key. One that does not leaves what it would set as it was.
+inline bool carries(const ValueMap& map, std::string_view key) { return !engine::valueAt(map, key).isNull(); }
+/// Whether the answer holds a list under the key.
+inline bool carriesList(const ValueMap& map, std::string_view key) {
+    return engine::valueAt(map, key).getType() == Value::Type::Vector;
+}
+
 }  // namespace Network

@@ -61,6 +61,8 @@ void AppVersionApi::setup(const ValueMap& answer) {
         const std::string version = value.asString();
         if (storedVersions_.contains(name) && getDataStr(storedVersions_, name) == version) continue;
         if (isMaster) {
+            // A file that no table would load is not fetched: its name must not become a path either.
+            if (!DataBase::DataManager::getInstance()->isRegistered(name)) continue;
             pending_.push_back(
                 {.url = fmt::format("{}/m/{}.bin?{}", base, name, version),
                  .fileName = name,

@@ -120,7 +120,13 @@ void BaseApi::fromJSON(const ValueMap& answer, bool keepToken) {
     if (const Value& time = engine::valueAt(answer, "time"); !time.isNull()) {
         device->setDefServerTime(time.asDouble() == 0 ? 0 : Util::UtilTool::getElapsedTime(time.asDouble()));
     }
-    response_ = answer;
+    if (keepsFields_) {
+        for (const auto& [key, value] : answer) {
+            if (!value.isNull()) response_[key] = value;
+        }
+    } else {
+        response_ = answer;
+    }
     setup(answer);
 }
 
@@ -211,8 +217,10 @@ bool BaseApi::checkResource(const ValueMap& answer) {
 
 void BaseApi::adoptFileServers(const ValueMap& answer) {
     const ValueMap& server = getDataMap(answer, "server");
-    HttpRequestCommon::getInstance()->setWebUrl(getDataStr(server, "www"));
-    HttpRequestCommon::getInstance()->setResurceUrl(getDataStr(server, "static"));
+    const std::string webUrl = getDataStr(server, "www");
+    const std::string resourceUrl = getDataStr(server, "static");
+    if (!webUrl.empty()) HttpRequestCommon::getInstance()->setWebUrl(webUrl);
+    if (!resourceUrl.empty()) HttpRequestCommon::getInstance()->setResurceUrl(resourceUrl);
 }
 
 void BaseApi::updateItems(const ValueVector& rewards) {

@@ -39,7 +39,7 @@ public:
     const ValueMap& getParams() const { return params_; }
     void setParams(ValueMap params) { params_ = std::move(params); }
 
-    /// The last accepted answer.
+    /// The last accepted answer, or for an object that keeps fields, every field as the last answer to carry it had it.
     const ValueMap& getResponse() const { return response_; }
     ResultId getResultCode() const { return resultCode_; }
     static bool isMaintenance();
@@ -72,7 +72,11 @@ protected:
     bool resourceRequest(const std::string& url);
     virtual void sendCompletedHandlerForResource(const ValueMap& document) { fromJSON(document, true); }
 
-    /// Takes the web and resource addresses from the answer's "server".
+    /// For an object whose readers take fields from `getResponse` long after its answer: a field that an answer lacks
+    /// keeps the value of the answer before, as for an answer that carries only its status.
+    void keepFieldsThatAnswersLack() { keepsFields_ = true; }
+
+    /// Takes the web and resource addresses from the answer's "server", each only when it is named there.
     static void adoptFileServers(const ValueMap& answer);
 
 private:
@@ -94,6 +98,7 @@ private:
     ResultId resultCode_ = NoAnswer;
     bool isRetry_ = false;
     bool isSetting_ = false;
+    bool keepsFields_ = false;
     std::string lastDate_;
     bool changeDate_ = false;
 };

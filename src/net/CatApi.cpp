@@ -95,7 +95,7 @@ void CatApi::sendGardenCharacter() {
 }
 
 void CatApi::setup(const ValueMap& answer) {
-    useFood_ = apiType_ == ApiType::GardenFood;
+    useFood_ = false;
     switch (apiType_) {
         case ApiType::GardenFood: applyFood(answer); break;
         case ApiType::MessageRead: Backyard::getInstance()->isGetCatMessageNormal = false; break;
@@ -124,9 +124,14 @@ void CatApi::applyFood(const ValueMap& answer) {
     }
     // The answer lists every visit, those the food draws among them. It is kept as the home's list is, or the
     // app's return from the background would rebuild the visits without them and the cats would never come.
-    setAppear(getDataVec(answer, "appears"));
-    updateCharDispDataList(getAppear());
+    if (carriesList(answer, "appears")) {
+        setAppear(getDataVec(answer, "appears"));
+        updateCharDispDataList(getAppear());
+    }
+    // An answer that names no food has put none out.
+    if (!carries(answer, "food_id")) return;
     postFoodNotification(foodId);
+    useFood_ = true;
 }
 
 void CatApi::updateCharDispDataList(const ValueVector& visits) {

@@ -14,7 +14,7 @@ void EquipReinforceApi::sendApiUseMaterial(std::int32_t serialId, const ValueVec
 }
 
 void EquipReinforceApi::setup(const ValueMap& answer) {
-    replaceTablesIfPresent(answer, {"items", "equips"});
+    replaceTablesAndUser(answer, {"items", "equips"});
     completedCallback();
 }
 

@@ -10,7 +10,7 @@ void FoodCreateApi::setup(const ValueMap& answer) {
     const Id foodId = getDataLL(getParams(), "food_id");
     trackOutsideTutorial(TrackType::CreateFood, DataBase::MFoodDao::getInstance()->selectById(foodId).name,
                          std::to_string(foodId));
-    replaceTablesIfPresent(answer, {"foods", "items"});
+    replaceTablesAndUser(answer, {"foods", "items"});
     completedCallback();
 }
 

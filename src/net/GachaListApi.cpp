@@ -44,10 +44,16 @@ void startFreeDrawWait() {
 }  // namespace
 
 void GachaListApi::setup(const ValueMap& answer) {
+    // Without the gachas the list stays, and so does the draw that the next list is to reopen on.
+    if (carriesList(answer, "gachas")) listGachas(getDataVec(answer, "gachas"));
+    completedCallback();
+}
+
+void GachaListApi::listGachas(const ValueVector& gachas) {
     gachaList_.clear();
     dayFreeIndex_ = -1;
 
-    for (const Value& entry : getDataVec(answer, "gachas")) {
+    for (const Value& entry : gachas) {
         const ValueMap& gacha = entry.asValueMap();
         if (getDataInt(gacha, "gacha_type") != kTollCoinGacha) continue;
         const PaymentSlots slots = sortPayments(gacha, GachaPayment::kTicket);
@@ -55,7 +61,7 @@ void GachaListApi::setup(const ValueMap& answer) {
         if (!slots.multi.empty()) payments.emplace_back(slots.multi);
         append(gacha, payments);
     }
-    for (const Value& entry : getDataVec(answer, "gachas")) {
+    for (const Value& entry : gachas) {
         const ValueMap& gacha = entry.asValueMap();
         if (getDataInt(gacha, "gacha_type") != kFreeCoinGacha) continue;
         const PaymentSlots slots = sortPayments(gacha, GachaPayment::kDayFree);
@@ -67,7 +73,6 @@ void GachaListApi::setup(const ValueMap& answer) {
     if (dayFreeIndex_ < 0) startFreeDrawWait();
     if (lastPlayGachaIndex_ >= std::ssize(gachaList_)) lastPlayGachaIndex_ = 0;
     lastPlay_ = {};
-    completedCallback();
 }
 
 void GachaListApi::append(ValueMap gacha, const ValueVector& payments) {

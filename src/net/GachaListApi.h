@@ -15,6 +15,8 @@ constexpr int kTicket = 4;
 /// Fetches the gachas, cuts their payments down to those on offer, and finds its way back to the last draw.
 class GachaListApi : public Api<GachaListApi> {
 public:
+    GachaListApi() { keepFieldsThatAnswersLack(); }
+
     void sendApi() { send("gacha/list"); }
     void sendTutorialApi() { loadFrom("Tutorial/GachaList.data"); }
 
@@ -46,6 +48,7 @@ private:
     };
 
     void setup(const ValueMap& answer) override;
+    void listGachas(const ValueVector& gachas);
     void append(ValueMap gacha, const ValueVector& payments);
 
     ValueVector gachaList_;

@@ -40,8 +40,10 @@ void GachaPlayApi::setup(const ValueMap& answer) {
 
     // What is new shows only before the prizes join the table.
     listRewards(getDataVec(answer, "rewards"));
-    replaceTablesIfPresent(answer, {"items", "equips"});
-    if (getDataInt(getParams(), "payment_id") == GachaPayment::kDayFree) storeFreeGachaPlayTime();
+    replaceTablesAndUser(answer, {"items", "equips"});
+    // An answer without prizes drew nothing, and the free draw of the day is still there.
+    const bool isFreeDraw = getDataInt(getParams(), "payment_id") == GachaPayment::kDayFree;
+    if (isFreeDraw && carriesList(answer, "rewards")) storeFreeGachaPlayTime();
     completedCallback();
 }
 

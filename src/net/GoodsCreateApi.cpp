@@ -5,7 +5,7 @@
 namespace Network {
 
 void GoodsCreateApi::setup(const ValueMap& answer) {
-    replaceTablesIfPresent(answer, {"presents", "items"});
+    replaceTablesAndUser(answer, {"presents", "items"});
     completedCallback();
 }
 

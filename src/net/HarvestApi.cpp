@@ -22,7 +22,7 @@ void HarvestApi::setup(const ValueMap& answer) {
         Presenter::current().showErrorToHome();
         return;
     }
-    replaceTablesIfPresent(answer, {"items", "grows"});
+    replaceTablesAndUser(answer, {"items", "grows"});
 
     const Id growId = getDataLL(getParams(), "grow_id");
     const auto useCoin = static_cast<UseCoinType>(getDataLL(getParams(), "use_coin"));

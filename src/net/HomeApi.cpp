@@ -47,15 +47,20 @@ void HomeApi::setup(const ValueMap& answer) {
     UserData::getInstance()->updateUserData();
     DataBase::TCharacterDao::getInstance()->updateEntities(getDataVec(answer, "characters"));
 
-    const ValueVector& visits = getDataVec(answer, "appears");
-    CatApi::getInstance()->setAppear(visits);
-    CatApi::getInstance()->makeCatMessage(true);
-    for (const Value& visit : visits) postVisitNotification(visit.asValueMap());
-
-    Presenter::current().setGardenFood(placedFood(getDataMap(answer, "food")).value_or(DataBase::MFood()));
+    // What the answer does not carry stays as the last answer left it. The visits are taken from what this object
+    // keeps, since the cat API that held them goes with the home that the player left.
+    if (carriesList(getResponse(), "appears")) {
+        const ValueVector& visits = getDataVec(getResponse(), "appears");
+        CatApi::getInstance()->setAppear(visits);
+        CatApi::getInstance()->makeCatMessage(true);
+        for (const Value& visit : visits) postVisitNotification(visit.asValueMap());
+    }
+    if (carries(answer, "food")) {
+        Presenter::current().setGardenFood(placedFood(getDataMap(answer, "food")).value_or(DataBase::MFood()));
+    }
     replaceTables(answer, {"grows"});
-    gardenId_ = getDataInt(answer, "garden_id");
-    newsAt_ = Util::UtilTool::getDouble(answer, "news_at", -1);
+    if (carries(answer, "garden_id")) gardenId_ = getDataInt(answer, "garden_id");
+    if (carries(answer, "news_at")) newsAt_ = Util::UtilTool::getDouble(answer, "news_at", -1);
     completedCallback();
 }
 

@@ -12,6 +12,8 @@ namespace Network {
 /// Fetches the state of the garden on every entry into the home, and keeps what the home reads later.
 class HomeApi : public Api<HomeApi> {
 public:
+    HomeApi() { keepFieldsThatAnswersLack(); }
+
     void sendApi() { send("home/index"); }
     void sendTutorialApi();
 

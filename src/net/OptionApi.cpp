@@ -12,7 +12,8 @@ void OptionApi::sendName() { send(ApiType::Name, "user/name", {{"name", escapeTy
 
 void OptionApi::setup(const ValueMap& answer) {
     if (apiType_ == ApiType::Transfer) {
-        transferId_ = getDataStr(answer, "transfer_id");
+        // An answer without a new id leaves the one that the player may have noted down.
+        transferId_ = getResultCode() == Success ? getDataStr(answer, "transfer_id") : "";
         storeTransferId(transferId_);
     } else if (apiType_ == ApiType::Name && getResultCode() == Success) {
         CommonData::UserData::getInstance()->setUserName(name_);

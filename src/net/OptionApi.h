@@ -10,6 +10,7 @@ enum class OptionApiType { None = 0, Transfer = 1, Name = 2 };
 class OptionApi : public MultiApi<OptionApi, OptionApiType> {
 public:
     void sendTransfer() { send(ApiType::Transfer, "option/getid"); }
+    /// The id that the last answer issued; empty when it issued none.
     const std::string& getTransferId() const { return transferId_; }
 
     void sendName();

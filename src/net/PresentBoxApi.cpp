@@ -24,7 +24,7 @@ void PresentBoxApi::sendReciveApi(const std::vector<std::string>& serialIds) {
 }
 
 void PresentBoxApi::setup(const ValueMap& answer) {
-    replaceTablesIfPresent(answer, {"foods", "presents", "items", "equips"});
+    replaceTablesAndUser(answer, {"foods", "presents", "items", "equips"});
 
     receiveList_.clear();
     for (const Value& entry : getDataVec(answer, "receive")) {

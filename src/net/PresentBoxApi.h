@@ -10,6 +10,8 @@ namespace Network {
 /// Lists the present box and receives from it.
 class PresentBoxApi : public Api<PresentBoxApi> {
 public:
+    PresentBoxApi() { keepFieldsThatAnswersLack(); }
+
     void sendListApi() { send("mailbox/list", getParams()); }
     /// Takes serial ids, joined by commas or as a list.
     void sendReciveApi(const std::string& serialIds);

@@ -43,9 +43,12 @@ void QuestApi::sendQuestComplete() {
 void QuestApi::setup(const ValueMap& answer) {
     switch (apiType_) {
         case ApiType::List:
-            quests_ = getDataVec(answer, "quests");
-            areas_ = getDataVec(answer, "areas");
-            listedAt_ = Util::UtilTool::getTimestampSeconds();
+            // An answer without the lists leaves the last ones, and the time that their countdowns start from.
+            if (carriesList(answer, "quests")) {
+                quests_ = getDataVec(answer, "quests");
+                listedAt_ = Util::UtilTool::getTimestampSeconds();
+            }
+            if (carriesList(answer, "areas")) areas_ = getDataVec(answer, "areas");
             break;
         case ApiType::Start: applyStart(); break;
         case ApiType::Complete: applyComplete(answer); break;

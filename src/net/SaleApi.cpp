@@ -17,7 +17,7 @@ void SaleApi::sendApi(SaleType type, const ValueVector& goods) {
 }
 
 void SaleApi::setup(const ValueMap& answer) {
-    replaceTablesIfPresent(answer, {"foods", "presents", "items", "equips"});
+    replaceTablesAndUser(answer, {"foods", "presents", "items", "equips"});
     completedCallback();
 }
 

@@ -20,7 +20,9 @@ inline std::string guideReadKey(int guide) { return "initNavi" + std::to_string(
 /// Drops the user record and the stored settings that belong to the account and not to the device.
 void forgetAccount();
 
+/// An empty id is no id: the stored one stays.
 inline void storeTransferId(const std::string& transferId) {
+    if (transferId.empty()) return;
     engine::UserDefault::getInstance()->setStringForKey(kTransferIdKey, transferId);
     engine::UserDefault::getInstance()->flush();
 }

@@ -27,14 +27,14 @@ void reset(const ValueVector& rows) {
     Dao::getInstance()->resetEntities(rows);
 }
 
-void replaceTable(const ValueMap& answer, std::string_view list) {
+void resetTable(std::string_view list, const ValueVector& rows) {
     static const std::map<std::string_view, void (*)(const ValueVector&)> kTables = {
         {"characters", reset<TCharacterDao>}, {"costume", reset<TCostumeDao>},  {"equips", reset<TEquipDao>},
         {"foods", reset<TFoodDao>},           {"grows", reset<TGrowDao>},       {"items", reset<TItemDao>},
         {"messages", reset<TMessageDao>},     {"missions", reset<TMissionDao>}, {"presents", reset<TPresentDao>},
         {"storys", reset<TStoryDao>},
     };
-    kTables.at(list)(getDataVec(answer, list));
+    kTables.at(list)(rows);
 }
 
 template <class Dao, class Row, class Count>
@@ -49,14 +49,18 @@ void add(Id Row::*key, Count Row::*owned, Id id, std::int64_t count) {
 }  // namespace
 
 void replaceTables(const ValueMap& answer, std::initializer_list<std::string_view> lists) {
-    for (const std::string_view list : lists) replaceTable(answer, list);
+    for (const std::string_view list : lists) {
+        if (carriesList(answer, list)) resetTable(list, getDataVec(answer, list));
+    }
 }
 
-void replaceTablesIfPresent(const ValueMap& answer, std::initializer_list<std::string_view> lists) {
-    for (const std::string_view list : lists) {
-        if (answer.contains(list)) replaceTable(answer, list);
-    }
+void replaceTablesAndUser(const ValueMap& answer, std::initializer_list<std::string_view> lists) {
+    replaceTables(answer, lists);
     CommonData::UserData::getInstance()->updateUserData();
+}
+
+void emptyTables(std::initializer_list<std::string_view> lists) {
+    for (const std::string_view list : lists) resetTable(list, {});
 }
 
 void addItem(Id itemId, std::int64_t count) { add<TItemDao>(&TItem::item_id, &TItem::item_num, itemId, count); }

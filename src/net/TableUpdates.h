@@ -9,10 +9,13 @@
 
 namespace Network {
 
-/// Rebuilds the player's tables from the answer's lists of these names. A missing list empties its table.
+/// Rebuilds the player's tables from the answer's lists of these names. A list that the answer lacks leaves its
+/// table alone: an answer may carry its status and nothing else.
 void replaceTables(const ValueMap& answer, std::initializer_list<std::string_view> lists);
-/// The same, but a missing list leaves its table alone. The user record then catches up with the tables.
-void replaceTablesIfPresent(const ValueMap& answer, std::initializer_list<std::string_view> lists);
+/// The same, after which the user record catches up with the tables.
+void replaceTablesAndUser(const ValueMap& answer, std::initializer_list<std::string_view> lists);
+/// Empties the player's tables of these names.
+void emptyTables(std::initializer_list<std::string_view> lists);
 
 // Each makes the row when there is none.
 void addItem(Id itemId, std::int64_t count);

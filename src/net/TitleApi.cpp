@@ -23,9 +23,10 @@ ValueMap signedParams(TitleApiType type) {
     return {};
 }
 
+/// Empty when the answer names no API server, which then stays as it was.
 std::string adoptApiServer(const ValueMap& answer) {
     const std::string url = getDataStr(getDataMap(answer, "server"), "api");
-    HttpRequestCommon::getInstance()->setServerUrl(url);
+    if (!url.empty()) HttpRequestCommon::getInstance()->setServerUrl(url);
     return url;
 }
 
@@ -49,20 +50,25 @@ void keepLoginBonuses(const ValueMap& bonuses) {
 void applyLogin(const ValueMap& answer) {
     auto* user = UserData::getInstance();
     const ValueMap& record = getDataMap(answer, "user");
-    user->setTutorialCheckPoint(getDataInt(record, "tutorial"));
+    // An answer without the checkpoint keeps the one known, and only a first one reads its absence as the end.
+    if (carries(record, "tutorial") || !user->knowsTutorialCheckPoint()) {
+        user->setTutorialCheckPoint(getDataInt(record, "tutorial"));
+    }
 
     static const std::initializer_list<std::string_view> kPlayerTables{
         "messages", "items", "equips", "characters", "presents", "foods", "costume", "missions", "storys"};
     if (user->isTutorial()) {
         // The tutorial fills the tables by itself. What a try of it left there before the game went back to the
         // title goes, so that it starts again from the checkpoint the server knows as after a fresh start.
-        replaceTables({}, kPlayerTables);
+        emptyTables(kPlayerTables);
     } else {
         keepLoginBonuses(getDataMap(answer, "login_bonus"));
         replaceTables(answer, kPlayerTables);
-        user->setFavoriteCharId(getDataLL(record, "favorite_char_id"));
+        if (carries(record, "favorite_char_id")) user->setFavoriteCharId(getDataLL(record, "favorite_char_id"));
         TapjoyInterface::getInstance()->setUserId(user->getUserId());
-        TapjoyInterface::getInstance()->setUserLevel(static_cast<int>(getDataVec(answer, "storys").size()));
+        if (carriesList(answer, "storys")) {
+            TapjoyInterface::getInstance()->setUserLevel(static_cast<int>(getDataVec(answer, "storys").size()));
+        }
     }
     user->updateUserData();
 }
@@ -93,7 +99,9 @@ void TitleApi::setup(const ValueMap& answer) {
     if (apiType_ == ApiType::Setting) {
         setIsSetting(false);
         adoptFileServers(answer);
-        PlatformUtils::getInstance()->setIsAppServer(adoptApiServer(answer).find("app-r") != std::string::npos);
+        if (const std::string url = adoptApiServer(answer); !url.empty()) {
+            PlatformUtils::getInstance()->setIsAppServer(url.find("app-r") != std::string::npos);
+        }
         if (std::exchange(checksMaintenanceNext_, false)) return send(ApiType::Maintenance, "option/maintenance");
     } else if (apiType_ == ApiType::Regist && getResultCode() == Success) {
         applyRegistration(answer);

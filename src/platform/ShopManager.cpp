@@ -25,6 +25,22 @@ std::string receiptFilePath() { return engine::FileUtils::getInstance()->getWrit
 
 engine::ValueMap readReceipts() { return Util::JsonConverter::dictionaryFrom(ShopManager::getRemainReciept()); }
 
+/// The file's key of a receipt: the first of a product goes by the product id, a further one by the product id, the
+/// separator and a number. The goods id is read from the digits before the separator, so either key gives it.
+constexpr char kSeparator = '#';
+
+std::string productOf(const std::string& key) { return key.substr(0, key.find(kSeparator)); }
+
+/// The key under which the receipt of a product lies in the file, or a free one for it.
+std::string keyFor(const engine::ValueMap& receipts, const std::string& productId, const std::string& receipt) {
+    for (const auto& [key, entry] : receipts) {
+        if (productOf(key) == productId && valueAt(entry.asValueMap(), kReceiptKey).asString() == receipt) return key;
+    }
+    std::string key = productId;
+    for (int n = 2; receipts.contains(key); ++n) key = productId + kSeparator + std::to_string(n);
+    return key;
+}
+
 std::map<std::string, platform::Receipt> receiptsInFile() {
     std::map<std::string, platform::Receipt> receipts;
     for (const auto& [productId, entry] : readReceipts()) {
@@ -53,7 +69,7 @@ void removeTransaction(const std::string& productId, const platform::Receipt& re
 std::string ShopManager::productIdOf(std::int64_t goodsId) { return productIdPrefix() + std::to_string(goodsId); }
 
 std::int64_t ShopManager::goodsIdOf(const std::string& productId) {
-    return engine::textToInt64(Replace(productId, productIdPrefix(), ""));
+    return engine::textToInt64(Replace(productOf(productId), productIdPrefix(), ""));
 }
 
 std::string ShopManager::Replace(const std::string& text, const std::string& from, const std::string& to) {
@@ -99,19 +115,19 @@ bool ShopManager::isNotificationFromFile() {
 
 void ShopManager::sendReciptFromFile() {
     if (pending_.empty()) return;
-    const std::string productId = pending_.begin()->first;
-    game().deliverReceipt(goodsIdOf(productId), pending_.begin()->second,
-                          whileAlive(this, [this, productId] { onDelivered(productId); }));
+    const std::string key = pending_.begin()->first;
+    game().deliverReceipt(goodsIdOf(key), pending_.begin()->second,
+                          whileAlive(this, [this, key] { onDelivered(key); }));
 }
 
-void ShopManager::onDelivered(const std::string& productId) {
+void ShopManager::onDelivered(const std::string& key) {
     // The answer's callback stays installed after it has run, so later answers of the shop may come here too.
-    const auto delivered = pending_.extract(productId);
+    const auto delivered = pending_.extract(key);
     if (!delivered) return;
-    removeNotificationFromFile(productId);
+    removeNotificationFromFile(key);
     const int held = getNotificationCount();
-    removeTransaction(productId, delivered.mapped());
-    // The file has room for one receipt of each product, so another may be waiting in the store.
+    removeTransaction(productOf(key), delivered.mapped());
+    // A purchase paid while no shop was listening is in the store only.
     if (getNotificationCount() < held) {
         saveFile();
         isNotificationFromFile();
@@ -127,8 +143,10 @@ void ShopManager::saveFile() {
 
     engine::ValueMap receipts = readReceipts();
     for (int i = 0; i < count; ++i) {
-        receipts[getNotification(i)] = engine::ValueMap{{kReceiptKey, getTransactionNotificationRecipt(i)},
-                                                        {kSignatureKey, getTransactionNotificationSignature(i)}};
+        // Each purchase keeps its own receipt, also when the product has been bought before.
+        const std::string receipt = getTransactionNotificationRecipt(i);
+        receipts[keyFor(receipts, getNotification(i), receipt)] =
+            engine::ValueMap{{kReceiptKey, receipt}, {kSignatureKey, getTransactionNotificationSignature(i)}};
     }
     writeReceipts(receipts);
 }
@@ -143,7 +161,7 @@ void ShopManager::removeNotificationFromFile(const std::string& productId) {
 
 void ShopManager::deleteReciptFile() {
     // Or the title would fetch the same receipts from the store again.
-    for (const auto& [productId, receipt] : receiptsInFile()) removeTransaction(productId, receipt);
+    for (const auto& [key, receipt] : receiptsInFile()) removeTransaction(productOf(key), receipt);
     engine::FileUtils::removeFile(receiptFilePath());
 }
 

@@ -30,7 +30,8 @@ public:
     static void saveFile();
     /// The file's JSON text; empty when there is no file.
     static std::string getRemainReciept();
-    static void removeNotificationFromFile(const std::string& productId);
+    /// Takes the key of a receipt in the file: its product id, or that followed by "#" and a number.
+    static void removeNotificationFromFile(const std::string& key);
     static void deleteReciptFile();
 
     /// Runs when the last pending receipt has been accepted.
@@ -40,7 +41,7 @@ private:
     static std::string Replace(const std::string& text, const std::string& from, const std::string& to);
 
     void recieveIapPayment();
-    void onDelivered(const std::string& productId);
+    void onDelivered(const std::string& key);
 
     PurchaseResult result_ = PurchaseResult::None;
     std::map<std::string, platform::Receipt> pending_;

@@ -8,6 +8,7 @@
 #include "platform/ShopManager.h"
 #include "platform/TapjoyInterface.h"
 #include "platform/Twitter.h"
+#include "util/JsonConverter.h"
 
 namespace desktop {
 namespace {
@@ -52,6 +53,16 @@ protected:
 
     void accept(std::size_t index) { engine::Callback<>(deliveries.at(index).accept)(); }
 
+    /// A shop made after a restart, which finds the receipts in the file and starts to deliver them.
+    ShopManager* deliverFromFile(int& completions) {
+        deliveries.clear();
+        auto* shop = add<ShopManager>();
+        shop->completeCallback = [&completions] { ++completions; };
+        EXPECT_TRUE(shop->isNotificationFromFile());
+        shop->sendReciptFromFile();
+        return shop;
+    }
+
     Texts contentsOf(const std::string& phoneFolder) const {
         Texts contents;
         for (const auto& file : std::filesystem::directory_iterator(sandbox.path("phone/" + phoneFolder))) {
@@ -77,13 +88,8 @@ TEST_F(PhoneTest, UndeliveredPurchasesSurviveARestartAndGoOneByOne) {
 
     restart();
     accept(0);  // an answer for a shop that is no more
-    deliveries.clear();
-
     int completions = 0;
-    shop = add<ShopManager>();
-    shop->completeCallback = [&] { ++completions; };
-    ASSERT_TRUE(shop->isNotificationFromFile());
-    shop->sendReciptFromFile();
+    shop = deliverFromFile(completions);
     ASSERT_EQ(deliveries.size(), 1u);
     EXPECT_EQ(deliveries[0].goodsId, 31);
 
@@ -122,6 +128,31 @@ TEST_F(PhoneTest, ASecondPurchaseOfTheSameProductIsDeliveredInItsTurn) {
     ShopManager::deleteReciptFile();
     ShopManager::saveFile();
     EXPECT_FALSE(shop->isNotificationFromFile()) << "a deleted receipt has come back";
+}
+
+TEST_F(PhoneTest, EveryPurchaseOfAProductKeepsItsOwnReceiptUntilDelivered) {
+    auto* shop = add<ShopManager>();
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        shop->purchase(ShopManager::productIdOf(31));
+        press("btnBuy");
+    }
+    ASSERT_EQ(store::count(), 2);
+    const engine::ValueMap file = Util::JsonConverter::dictionaryFrom(ShopManager::getRemainReciept());
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_TRUE(file.contains(ShopManager::productIdOf(31))) << "the first keeps the key that the product id is";
+
+    restart();
+    int completions = 0;
+    shop = deliverFromFile(completions);
+    accept(0);
+    accept(1);
+    ASSERT_EQ(deliveries.size(), 2u);
+    EXPECT_EQ(deliveries[0].goodsId, 31);
+    EXPECT_EQ(deliveries[1].goodsId, 31);
+    EXPECT_NE(deliveries[0].receipt, deliveries[1].receipt);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(store::count(), 0);
+    EXPECT_FALSE(shop->isNotificationFromFile());
 }
 
 TEST_F(PhoneTest, OnlyAVideoWatchedToTheEndPays) {

@@ -119,6 +119,22 @@ TEST_F(Account, ALoginFillsTheTablesOnlyOnceTheTutorialIsOver) {
     EXPECT_TRUE(HomeApi::getInstance()->getEventLoginBonus().empty());
 }
 
+TEST_F(Account, ALoginWithoutTheCheckpointKeepsTheOneKnownAndElseEndsTheTutorial) {
+    const auto logIn = [&](const std::string& json) {
+        answer("auth/login", json);
+        TitleApi::getInstance()->authLogin();
+        settle();
+        return user()->getTutorialCheckPoint();
+    };
+    // A fresh start, before anything has told where the player stands.
+    CommonData::UserData::destroyInstance();
+    user()->setUserId("42");
+    EXPECT_EQ(logIn(R"({"status":81})"), CommonData::UserData::kTutorialFinished) << "or the home would stay locked";
+    EXPECT_EQ(logIn(R"({"status":0, "user":{"tutorial":12}})"), 12);
+    EXPECT_EQ(logIn(R"({"status":81})"), 12);
+    EXPECT_EQ(logIn(R"({"status":0, "user":{}})"), 12);
+}
+
 TEST_F(Account, ATakeOverReplacesWhatTheDeviceKnewOfTheOldAccount) {
     user()->setFavoriteCharId(5);
     UserDefault::getInstance()->setBoolForKey("initNavi2", true);

@@ -82,19 +82,10 @@ TEST_F(Downloads, AFailedMasterUpdateLosesNothingAndIsTriedAgain) {
     publishMasters("v1");
     call();
     const std::string keyFile = readFile(USERID_FILENAME);
-    for (const std::string name : {"neko1.zip", "vxidmks", "res"}) {
-        server.reply("/static/m/" + name + ".bin", {zipOf(name + ".csv", "x")});
-    }
-    server.reply("/static/escaped.bin", {zipOf("../escaped.csv", "x")});
-
     const std::pair<std::string, ScriptedServer::Reply> cases[] = {
         {"/www/version.json", {"", 404}},
         {"/www/version.json", {"garbage"}},
         {"/www/version.json", {R"({"status":98})"}},
-        {"/www/version.json", {R"({"master":{"../escaped":"1"}})"}},
-        {"/www/version.json", {R"({"master":{"neko1.zip":"1"}})"}},
-        {"/www/version.json", {R"({"master":{"vxidmks":"1"}})"}},
-        {"/www/version.json", {R"({"master":{"res":"1"}})"}},
         {"/static/m/item_master.bin", {"", 500}},
         {"/static/m/item_master.bin", {"<html>Please log in to this network</html>"}},
     };
@@ -113,7 +104,32 @@ TEST_F(Downloads, AFailedMasterUpdateLosesNothingAndIsTriedAgain) {
         EXPECT_EQ(call(), version);
     }
     EXPECT_EQ(readFile(USERID_FILENAME), keyFile);
+}
+
+TEST_F(Downloads, OnlyTheFilesOfKnownTablesAreFetched) {
+    const std::string keyFile = readFile(USERID_FILENAME);
+    const Strings strangers = {"../escaped", "neko1.zip", "vxidmks", "res", "login_bonus_reward", "tomorrows_master"};
+    for (const std::string& name : strangers) server.reply("/static/m/" + name + ".bin", {zipOf(name + ".csv", "x")});
+    answer("payment/coin", R"({"status":0, "version":"v1"})");
+    server.reply("/www/version.json",
+                 {R"({"master":{"item_master":"v1", "../escaped":"1", "neko1.zip":"1", "vxidmks":"1", "res":"1",
+                     "login_bonus_reward":"1", "tomorrows_master":"1"}})"});
+    server.reply("/static/m/item_master.bin", {zipOf("item_master.csv", "item_id,name\n7,v1\n")});
+
+    EXPECT_EQ(call(), "v1");
+    EXPECT_EQ(server.takeTargets(),
+              (Strings{"/api/payment/coin/?vvv=42", "/www/version.json", "/static/m/item_master.bin?v1"}));
+    EXPECT_EQ(screen->popups, Strings{});
+    EXPECT_EQ(readFile(USERID_FILENAME), keyFile);
+    for (const std::string name : {"neko1.zip", "vxidmks", "res", "tomorrows_master"}) {
+        EXPECT_NE(readFile(name), "x") << name;
+    }
     EXPECT_FALSE(std::filesystem::exists(folder / "escaped"));
+
+    server.reply("/www/version.json", {R"({"master":{"tomorrows_master":"2"}})"});
+    answer("payment/coin", R"({"status":0, "version":"v2"})");
+    EXPECT_EQ(call(), "v1") << "an answer whose new masters are all unknown still completes";
+    EXPECT_EQ(server.takeTargets(), (Strings{"/api/payment/coin/?vvv=42", "/www/version.json"}));
 }
 
 TEST_F(Downloads, PacksAreUnpackedOnceAndAgainAfterARepair) {

@@ -105,7 +105,9 @@ TEST_F(Garden, FoodIsUsedUpAndOnlyOtherFoodBringsTheCutInsBack) {
     EXPECT_EQ(TFoodDao::getInstance()->selectById(5).food_num, 1);
     EXPECT_EQ(notifications().back(), "きなこ is hungry 60 2000");
 
-    enterHome({});
+    answer("home/index", R"({"status":0, "food":{}})");
+    HomeApi::getInstance()->sendApi();
+    settle();
     EXPECT_EQ(screen->food.food_id, -1);
 }
 

@@ -21,8 +21,10 @@ void PurchaseInfoView::initView() {
     PopupNode* popup = PopupNode::createNode();
     popup->addContentWithOneBtn(content, PopupType::Middle, false, "購入情報", "OK");
     owner()->addChild(popup);
-    setText("lblTollCoin", PurchaseInfoModel::getDispBuyTollCoin());
-    setText("lblFreeCoin", PurchaseInfoModel::getDispFreeTollCoin());
+    // A figure that no answer has given yet is not shown as -1: its label keeps the scene file's text.
+    const PurchaseInfoApi* totals = PurchaseInfoApi::getInstance();
+    if (totals->getResponseBuyCoin() >= 0) setText("lblTollCoin", PurchaseInfoModel::getDispBuyTollCoin());
+    if (totals->getResponseFreeCoin() >= 0) setText("lblFreeCoin", PurchaseInfoModel::getDispFreeTollCoin());
 }
 
 void PurchaseInfoNode::createModule() {

@@ -24,7 +24,9 @@ std::string storedTransferId() { return UserDefault::getInstance()->getStringFor
 }  // namespace
 
 void OptionModel::sendApi() {
-    OptionApi::getInstance()->whenCompleted(this, [this](Network::OptionApiType) { completedCallback(); });
+    OptionApi::getInstance()->whenCompleted(this, [this](Network::OptionApiType) {
+        if (!OptionApi::getInstance()->getTransferId().empty()) completedCallback();
+    });
     OptionApi::getInstance()->sendTransfer();
 }
 

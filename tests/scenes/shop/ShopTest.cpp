@@ -33,6 +33,15 @@ TEST_F(Shop, TheTotalsTellBoughtCoinsFromGifts) {
     game.expect("lblFreeCoin", "1,000K");
 }
 
+TEST_F(Shop, TheTotalsShowNoFigureThatNoAnswerHasGiven) {
+    game.server().spoilNext("payment/coin", "81");
+    addToScene(PurchaseInfoNode::createNode());
+    game.expect("=購入情報");
+    for (const char* label : {"lblTollCoin", "lblFreeCoin"}) {
+        EXPECT_EQ(find<Text>(&game.scene(), label)->getString(), "") << label;
+    }
+}
+
 TEST_F(Shop, ThePresentBoxStaysWithinItsPages) {
     game.server().arrange("mail 120");
     PresentBoxListModel* box = addToScene(PresentBoxListNode::createNode())->getModel();
