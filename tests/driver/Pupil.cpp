@@ -66,6 +66,13 @@ std::vector<Move> possibleMoves() {
     return moves;
 }
 
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
 /// Where the topmost cursor that nothing covers points.
 std::optional<Move> pointedMove() {
     std::optional<Move> move;
@@ -73,6 +80,9 @@ std::optional<Move> pointedMove() {
         Node& tip = *hand->getParent();
         if (!aimAt(tip).point) continue;
         move = {nameOf(*tip.getParent()), tip.convertToWorldSpace({0, -kBeyondTip})};
+        // A cursor that stands on the edge of what it points at reaches into it with the tip it draws.
+        if (!isWithin(widgetAt(move->at), tip.getParent()->getParent()))
+            move->at = hand->convertToWorldSpace({hand->getContentSize().width / 2, 0});
         move->rubs = move->target.find("/sSCatNode/") != std::string::npos;
     }
     return move;
