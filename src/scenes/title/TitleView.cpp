@@ -177,7 +177,6 @@ void TitleView::closeTutorialTalk() { owner()->removeChildByName(kTalkName); }
 
 void TitleView::showResisterPopup() {
     if (probe(owner(), kRegisterName)) return;
-    hideTapToStart();
     auto* form = RegisterNode::createNode();
     auto* popup = addPopup(PopupNode::createNode(), kRegisterName);
     popup->addContent(form, PopupType::Middle, false, "");
