@@ -162,7 +162,7 @@ void TitleView::showPolicyPopup() {
 
 void TitleView::showTutorialTalk() {
     auto* talk = TutorialTalkNode::createNode();
-    owner()->addChild(talk, ZOrder::kPopup, kTalkName);
+    talk->setName(kTalkName);
     talk->noTalkCallback = [this] { closeTutorialTalk(); };
     talk->talkEndedCallback = [this] {
         owner()->scheduleOnce(kTalkName, kPauseAfterTalk, [this] {
@@ -171,6 +171,7 @@ void TitleView::showTutorialTalk() {
         });
     };
     talk->load();
+    owner()->addChild(talk, ZOrder::kPopup);
 }
 
 void TitleView::closeTutorialTalk() { owner()->removeChildByName(kTalkName); }
