@@ -128,7 +128,7 @@ std::map<int, Checkpoint> makeCheckpoints() {
           .after = {point(scene / "nodeCommit1", "tutorialCursolCommit", Down)}}},
         // Drawn.
         {14,
-         {.front = {remove(scene / "nodeCommit1", "tutorialCursolCommit"),
+         {.front = {remove(scene / "nodeCommit1", "tutorialCloseCommit"),
                     disable(scene, {"btnProbability", "btnHome"})},
           .after = {point(node / "btnEquip", kCursolName, Down), save, registStory, registEquip}}},
         // Entered the cat's clothes.
