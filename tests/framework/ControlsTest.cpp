@@ -186,7 +186,10 @@ TEST_F(Controls, AnEditFieldInAPopupOpensAcrossTheTopOfTheWindow) {
     auto* content = create<Node>();
     auto* opener = create<Button>();
     content->addChild(opener, 0, "btnName");
-    content->addChild(create<Button>(), 0, "btnFilter");
+    // As large as the window, the filter puts the band at the window's top.
+    auto* filter = create<Button>();
+    filter->setContentSize(winSize());
+    content->addChild(filter, 0, "btnFilter");
     addToScene(PopupNode::createNode())->addContent(content, PopupType::Middle, true, "なまえ");
     EditField field;
     field.attach(content, "btnName", {.maxLength = 3});

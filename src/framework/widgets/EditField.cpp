@@ -17,7 +17,7 @@ void EditField::attach(Node* root, std::string opener, Options options) {
     const Size size{winSize().width, winSize().height * options.heightShare};
     box_ = create<EditBox>(size, "Img/Common/img_white.png");
     box_->setAnchorPoint({0, 0});
-    box_->setPosition({0, winSize().height - size.height});
+    box_->setPosition(filter_->getPosition() + Vec2{0, options.lift * filter_->getContentSize().height});
     box_->setFont(kHouseFont, std::trunc(size.height / 4));
     box_->setFontColor(Colors::kInk);
     box_->setMaxLength(options.maxLength);

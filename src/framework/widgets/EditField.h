@@ -6,13 +6,16 @@ namespace Scenes {
 
 /// A band for typing that opens across the top of the window, clear of a phone's keyboard. A view holds it as a member.
 ///
-/// The view's scene file has a button "btnFilter", of any size and place, which covers the screen meanwhile.
+/// The view's scene file has a button "btnFilter", which covers the screen meanwhile. It holds the band, at its own
+/// position raised by a share of its height: a filter as large as the window puts the band at the window's top.
 class EditField : private EditBoxDelegate {
 public:
     struct Options {
         int maxLength = 9;
         /// Of the window's height.
         float heightShare = 0.27f;
+        /// The band's bottom stands above "btnFilter"'s position by this share of its height.
+        float lift = 0.73f;
     };
 
     EditField() = default;

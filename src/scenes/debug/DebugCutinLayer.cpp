@@ -75,6 +75,7 @@ void DebugCutinView::addFigure(Node& area) const {
 
 void DebugCutinView::showAreaClean() {
     auto* area = widget<Button>("btnShow");
+    if (!area) return;
     area->removeAllChildren();
     area->setEnabled(false);
     area->setVisible(false);

@@ -104,7 +104,12 @@ void StoryView::pressedAll() {
     }
     tapOk_ = false;
     ButtonTouchHandler::bounce(widget("NextBtnNode"));
-    if (!playOutEffect()) loadStoryScript();
+    if (!playOutEffect()) endOutEffect();
+}
+
+void StoryView::endOutEffect() {
+    setVisible("imgBg", false);
+    loadStoryScript();
 }
 
 void StoryView::pressedSkip() {
@@ -213,7 +218,7 @@ void StoryView::endInEffect() {
 }
 
 bool StoryView::playOutEffect() {
-    const auto end = [this] { loadStoryScript(); };
+    const auto end = [this] { endOutEffect(); };
     switch (static_cast<OutEffect>(row().out_effect_type)) {
         case OutEffect::FadeBlack: playFade("fadeOutBlack", end); return true;
         case OutEffect::FadeWhite: playFade("fadeOutWhite", end); return true;

@@ -32,6 +32,7 @@ private:
     /// Both answer whether an effect has started. An opening one ends in `endInEffect`, a closing one in the next row.
     bool playInEffect();
     bool playOutEffect();
+    void endOutEffect();
     void endInEffect();
     void playFade(std::string_view animation, Callback<> then);
     void playParticles(Callback<> then);

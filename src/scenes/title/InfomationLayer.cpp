@@ -26,7 +26,12 @@ void InfomationView::initView() {
         setVisible("webNode", true);
         setVisible("lblMessage", false);
     });
-    popup->btnCloseCallback = whileAlive([this] { closeCallback(); });
+    popup->btnCloseCallback = whileAlive([this, popup] {
+        // The platform's page would stay on the screen until the layer goes.
+        setVisible("webNode", false);
+        popup->closePopup();
+        closeCallback();
+    });
 }
 
 void InfomationView::setVisibleMenu() {

@@ -64,9 +64,8 @@ void OptionView::showVolume(std::string_view row, int volume) {
 
 void OptionView::updatePushSettings() {
     const bool on = PushSwitch::isMasterOn();
-    // A switch shows its chosen side by that side's disabled picture, which a grey tint would spoil.
-    setEnabled("btnPushOn", !on, false);
-    setEnabled("btnPushOff", on, false);
+    setEnabled("btnPushOn", !on);
+    setEnabled("btnPushOff", on);
     setEnabled("btnPushDetail", on);
 }
 

@@ -7,16 +7,17 @@ namespace Scenes {
 
 void PrivacyView::initView() {
     loadIntoOwner("Scene/Title/PolicyNode.csb");
-    bind("btnRule", [] { showRule(); });
-    bind("btnPrivacy", [] { showPrivacy(); });
+    bind("btnRule", [this] { showRule(); });
+    bind("btnPrivacy", [this] { showPrivacy(); });
     bind("btnStart", &startCallback);
 }
 
-void PrivacyView::showPage(const std::string& constant, const std::string& title) {
+void PrivacyView::showPage(const std::string& constant, const std::string& title) const {
     auto* page = PopupWebLayer::createLayer();
     page->setup(siteUrlOfConstant(constant), title);
-    // Inside the policy popup, the page would lie under that popup's title and close button.
-    addToScene(page, ZOrder::kMenuPopup);
+    // The node lies at the popup's centre, and the page covers the window from there.
+    page->setPosition({-winSize().width / 2, -winSize().height / 2});
+    owner()->addChild(page, ZOrder::kMenuPopup);
 }
 
 void PrivacyNode::createModule() {

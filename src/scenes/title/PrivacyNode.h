@@ -13,9 +13,9 @@ public:
     Callback<> startCallback;
 
 private:
-    static void showRule() { showPage("url.terms.android", "利用規約"); }
-    static void showPrivacy() { showPage("url.privacy.policy", "プライバシーポリシー"); }
-    static void showPage(const std::string& constant, const std::string& title);
+    void showRule() const { showPage("url.terms.android", "利用規約"); }
+    void showPrivacy() const { showPage("url.privacy.policy", "プライバシーポリシー"); }
+    void showPage(const std::string& constant, const std::string& title) const;
 };
 
 /// The content of the popup in which a new player reads and accepts the terms.

@@ -9,7 +9,7 @@ void TakeOverView::initView() {
     bind("btnRegister", &registerCallback);
     bind("btnId", [this] { showTextArea(); }, {.bounce = false});
     showId();
-    idField_.attach(root(), "btnId", {.maxLength = 16, .heightShare = 0.2f});
+    idField_.attach(root(), "btnId", {.maxLength = 16, .heightShare = 0.2f, .lift = 0.8f});
     idField_.returnCallback = [this](const std::string& typed) {
         getModel()->takeOverId = UtilTool::trimString(typed);
         showId();

@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 #include "framework/popup/PopupWebLayer.h"
 #include "net/AppVersionApi.h"
+#include "net/BaseApi.h"
 #include "net/TakeOverApi.h"
 #include "net/TitleApi.h"
 #include "platform/NoahInterface.h"
@@ -45,11 +46,12 @@ void TitleScene::sendApi() {
     if (!std::exchange(sent_, true)) initModule();
 }
 
-// During maintenance there is no completion: the maintenance page shows, and leads back to a fresh title.
+// During maintenance the answer is usually not completed: the maintenance page shows, and leads back to a fresh title.
 void TitleScene::funcStartBtn() {
     getView()->hideTapToStart();
     auto* api = TitleApi::getInstance();
     api->whenCompleted(this, [this](auto) {
+        if (Network::BaseApi::isMaintenance()) return getView()->showTapToStart();
         if (TitleModel::hasAccount()) return sendLogin();
         Sound::SoundManager::getInstance()->playSE(Sound::SE_TAP);
         getView()->showPolicyPopup();

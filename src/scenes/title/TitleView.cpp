@@ -162,7 +162,7 @@ void TitleView::showPolicyPopup() {
 
 void TitleView::showTutorialTalk() {
     auto* talk = TutorialTalkNode::createNode();
-    owner()->addChild(talk, ZOrder::kPopup, kTalkName);
+    talk->setName(kTalkName);
     talk->noTalkCallback = [this] { closeTutorialTalk(); };
     talk->talkEndedCallback = [this] {
         owner()->scheduleOnce(kTalkName, kPauseAfterTalk, [this] {
@@ -171,13 +171,13 @@ void TitleView::showTutorialTalk() {
         });
     };
     talk->load();
+    owner()->addChild(talk, ZOrder::kPopup);
 }
 
 void TitleView::closeTutorialTalk() { owner()->removeChildByName(kTalkName); }
 
 void TitleView::showResisterPopup() {
     if (probe(owner(), kRegisterName)) return;
-    hideTapToStart();
     auto* form = RegisterNode::createNode();
     auto* popup = addPopup(PopupNode::createNode(), kRegisterName);
     popup->addContent(form, PopupType::Middle, false, "");
@@ -261,8 +261,12 @@ void TitleView::showTakeOverErrorPopup() {
 }
 
 void TitleView::showTakeoverResultPopup() {
-    updateUserId();
-    addPopup(PopupNode::createNotice("", "想い出を引き継ぎました。"))->closedCallback = idleCallback;
+    auto* popup = addPopup(PopupNode::createNotice("", "想い出を引き継ぎました。"));
+    popup->btnCenterCallback = [this, popup] {
+        updateUserId();
+        popup->closePopup();
+        idleCallback();
+    };
 }
 
 void TitleView::showWarning(const std::string& text) {
@@ -270,7 +274,8 @@ void TitleView::showWarning(const std::string& text) {
 }
 
 void TitleView::showResourceDownloadConfirm() {
-    auto* popup = addPopup(PopupNode::createQuestion("", kCacheQuestion));
+    auto* popup = PopupNode::createQuestion("", kCacheQuestion);
+    owner()->addChild(popup);
     popup->btnRightCallback = [this, popup] {
         cacheClearCallback();
         popup->closePopup();
@@ -298,8 +303,8 @@ void TitleView::download(DownloadType type, Callback<> then) {
         then();
         screen->removeFromParent();
     };
-    // The back key does nothing while a node has this name.
-    owner()->addChild(screen, ZOrder::kScreen, "DownloadScene");
+    // The back key does nothing while a node has this name: only while the second pack comes.
+    owner()->addChild(screen, ZOrder::kScreen, type == DownloadType::Tutorial2 ? "DownloadScene" : "");
     screen->onEnterTransitionDidFinish();
 }
 

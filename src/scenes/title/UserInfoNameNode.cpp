@@ -9,7 +9,8 @@
 namespace Scenes {
 namespace {
 
-constexpr const char* kSendButton = "btnOk";
+// The content's own "btnOk" waits for a typed name. "変更" sends whatever name waits, for the server to judge.
+constexpr const char* kReadyMark = "btnOk";
 
 Network::OptionApi& api() { return *Network::OptionApi::getInstance(); }
 
@@ -33,7 +34,6 @@ void UserInfoNameView::initView() {
     popup_->setName("UserInfoNameView");
     popup_->addContentWithTwoBtn(load("Scene/Option/UserInfoNameNode.csb"), PopupType::Middle, false, "", "変更",
                                  "キャンセル");
-    if (Node* send = popup_->getView()->part("btnRight")) send->setName(kSendButton);
     popup_->btnLeftCallback = whileAlive([this] { closeCallback(); });
     popup_->btnRightCallback = whileAlive([this] { changeCallback(); });
     popup_->closedCallback = whileAlive([this] { owner()->removeFromParent(); });
@@ -43,20 +43,22 @@ void UserInfoNameView::initView() {
     field_.attach(root(), "btnChangeName", {});
     field_.returnCallback = [this](const std::string& typed) {
         UserInfoNameModel::takeTyped(typed);
-        showNames(!UserInfoNameModel::getPendingName().empty());
+        showNames();
+        setEnabled(kReadyMark, !UserInfoNameModel::getPendingName().empty());
     };
-    showNames(false);
+    showNames();
+    setEnabled(kReadyMark, false);
 }
 
-void UserInfoNameView::showNames(bool canSend) {
+void UserInfoNameView::showNames() {
     setText("txtNowNameValue", UserData::getInstance()->getUserName());
     setText("txtNewNameValue", UserInfoNameModel::getPendingName());
-    UtilScene::setEnebleButton(popup_.get(), kSendButton, canSend, true);
 }
 
 void UserInfoNameView::finishChangeName() {
     UtilScene::getInstance()->showMessagePopup("", "あなたの名前を変更しました。");
-    showNames(false);
+    setText("txtNowNameValue", UserData::getInstance()->getUserName());
+    setEnabled(kReadyMark, false, false);
 }
 
 void UserInfoNameView::showErrorMessage() {

@@ -27,7 +27,7 @@ public:
     Callback<> closeCallback, changeCallback, textAreaCallback;
 
 private:
-    void showNames(bool canSend);
+    void showNames();
 
     EditField field_;
     WeakRef<PopupNode> popup_;

@@ -54,26 +54,6 @@ Step point(const Place& place, const char* cursol, CursolType type, Vec2 fractio
     return [=] { pointAt(place.get(), cursol, type, fraction); };
 }
 
-/// A cat at the far end of the garden is drawn small, and its cursor would be lost with it.
-Step pointAtGardenCat(const Place& cat, const char* cursol) {
-    return [=] {
-        if (Node* added = pointAt(cat.get(), cursol, Left, {0.5f, 0})) added->setScale(1 / cat.get()->getScaleY());
-    };
-}
-
-/// A tap does nothing to the cat in its popup, so this cursor goes to and fro as the finger must.
-Step showStroking(const Place& cat, const char* cursol) {
-    return [=] {
-        constexpr float kSeconds = 0.5f;
-        constexpr Vec2 kSweep{-120, 0};
-        Node* added = pointAt(cat.get(), cursol, Left, {1, 0});
-        if (!added) return;
-        const Vec2 start = added->getPosition();
-        added->runAction(act::repeatForever(act::sequence(
-            {act::moveTo(kSeconds, start + kSweep, Ease::SineInOut), act::moveTo(kSeconds, start, Ease::SineInOut)})));
-    };
-}
-
 Step play(const Place& place, const char* cursol, CursolType type) {
     return [=] { playCursol(place.get(), cursol, type); };
 }
@@ -106,7 +86,7 @@ std::map<int, Checkpoint> makeCheckpoints() {
 
     const Names clothesButtons{"btnRemove", "btnSort", "btnEquipTab1", "btnEquipTab2", "btnEquipTab3", "btnEquipTab4"};
     const std::vector<Step> leadHome{enable(scene, {"btnHome"}), play(scene, "tutorialDCursolHome", Down), save};
-    const std::vector<Step> leadToCat{pointAtGardenCat(gardenCat, kCatCursol),
+    const std::vector<Step> leadToCat{point(gardenCat, kCatCursol, Left, {0.5f, 0}),
                                       call(gardenCat, &SSCatNode::setCatTouchEnable, true)};
     const Step stopStroking = call(node, &TutorialCatPopup::disableStroking);
     const Step lockPlace = disable(scene / "placeNode1", {"btnPlace"});
@@ -132,7 +112,7 @@ std::map<int, Checkpoint> makeCheckpoints() {
         // Entered the garden.
         {9, {.after = leadToCat}},
         // Tapped the cat.
-        {10, {.after = {remove(scene, kCatCursol), showStroking(node / "sSCatNode", kCatCursol)}}},
+        {10, {.after = {remove(scene, kCatCursol), point(node / "sSCatNode", kCatCursol, Left, {1, 0})}}},
         // Heard its order.
         {11,
          {.front = {remove(node / "sSCatNode", kCatCursol), stopStroking},
@@ -148,7 +128,7 @@ std::map<int, Checkpoint> makeCheckpoints() {
           .after = {point(scene / "nodeCommit1", "tutorialCursolCommit", Down)}}},
         // Drawn.
         {14,
-         {.front = {remove(scene / "nodeCommit1", "tutorialCursolCommit"),
+         {.front = {remove(scene / "nodeCommit1", "tutorialCloseCommit"),
                     disable(scene, {"btnProbability", "btnHome"})},
           .after = {point(node / "btnEquip", kCursolName, Down), save, registStory, registEquip}}},
         // Entered the cat's clothes.
@@ -186,8 +166,8 @@ std::map<int, Checkpoint> makeCheckpoints() {
         {26, {.front = {registOrderPresent}, .after = leadToCat}},
         // Tapped the cat.
         {27,
-         {.after = {point(node / "btnOk", kCursolName, Down, {0.5f, 0.8f}),
-                    setButtonsEnable(node, {"btnOk"}, true, true), stopStroking}}},
+         {.after = {point(node / "btnOk", kCursolName, Down, {0.5f, 0}), setButtonsEnable(node, {"btnOk"}, true, true),
+                    stopStroking}}},
         // Read its story and come back to the garden.
         {28, {.after = {[] { TutorialManager::getInstance()->nextTutorial(); }}}},
     };

@@ -17,6 +17,8 @@ namespace {
 // The saved checkpoints that do not resume in the garden.
 constexpr int kAfterGacha = 14;
 constexpr int kAfterErrand = 22;
+// Only the developer menu's skip saves this one. What follows it begins on the errand map, not in the garden.
+constexpr int kBeforeErrands = 16;
 
 int checkPoint() { return UserData::getInstance()->getTutorialCheckPoint(); }
 
@@ -87,6 +89,11 @@ void TutorialManager::checkTutorialScene() {
         util->replaceScene(SceneId::CAT_DETAIL, true);
     } else if (checkPoint() == kAfterErrand) {
         util->replaceScene(SceneId::ATELIER, true);
+    } else if (checkPoint() == kBeforeErrands) {
+        // The login has emptied the tables: the cat that goes on the errand is the one the gacha dressed.
+        Tutorial::registStory();
+        Tutorial::registEquip();
+        util->replaceScene(SceneId::QUEST, true);
     } else {
         util->replaceScene(SceneId::HOME, true, true);
     }

@@ -156,11 +156,14 @@ TEST(Download, OverTheTitleItStartsOnceAndBlocksTouches) {
     Driver game(kAtTheSplash);
     game.tap("btnResource");
     game.tap("=はい");
-    game.until("DownloadScene")->onEnterTransitionDidFinish();
+    Node* screen = game.until("DownloadPartsNode");
+    while (screen && !dynamic_cast<Scenes::DownloadScene*>(screen)) screen = screen->getParent();
+    ASSERT_TRUE(screen);
+    screen->onEnterTransitionDidFinish();
     game.runUntil([] { return drive::findShown("txtContents").empty(); });
-    ASSERT_FALSE(drive::findShown("DownloadScene").empty());
+    ASSERT_FALSE(drive::findShown("DownloadPartsNode").empty());
     game.tap(Vec2{667, 400});
-    game.expectNo("DownloadScene");
+    game.expectNo("DownloadPartsNode");
 
     EXPECT_EQ(countRequests(game, "option/maintenance"), 0);
     EXPECT_EQ(countRequests(game, "res/res_story.zip"), 1);
