@@ -22,7 +22,11 @@ void EventView::initBtn() {
 void EventScene::createModule() {
     getModel()->initCallback = [this] { getView()->initView(); };
     getView()->leaveCallback = [](SceneId next) { UtilScene::getInstance()->replaceScene(next, true); };
-    backKeyCallback = [this] { closePopupOr([] { UtilScene::getInstance()->backPreScene(); }); };
+    backKeyCallback = [this] {
+        closePopupOr([] {
+            if (!isTutorial()) UtilScene::getInstance()->backPreScene();
+        });
+    };
 }
 
 }  // namespace Scenes

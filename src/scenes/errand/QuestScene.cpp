@@ -20,7 +20,11 @@ void QuestScene::createModule() {
     view->areaCallback = [this](Id areaId) { showAreaPopup(areaId); };
     view->teamCallback = [this](int teamId) { touchTeam(teamId); };
     getModel()->questListCallback = [this] { showList(); };
-    backKeyCallback = [this] { closePopupOr(goHome); };
+    backKeyCallback = [this] {
+        closePopupOr([] {
+            if (!isTutorial()) goHome();
+        });
+    };
     TutorialManager::enterScene(this);
 }
 
