@@ -273,8 +273,7 @@ void SSCatView::showMissionIcon() {
 void SSCatView::createClickNode() {
     if (button_) button_->removeFromParent();
     const Vec2 reach = getModel()->getBalloonVec();
-    button_ = create<Button>();
-    button_->setContentSize({2 * reach.x, 2 * reach.y});
+    button_ = createBlankButton({2 * reach.x, 2 * reach.y});
     button_->setEnabled(false);
     button_->addTouchEventListener(whileAlive([this](Widget*, TouchEventType type) { onTouch(type); }));
     owner()->addChild(button_, 0, "btnClick");

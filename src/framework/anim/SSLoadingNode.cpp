@@ -4,9 +4,7 @@ namespace Scenes {
 
 void SSLoadingView::initView() {
     loadSsbp("Anim/loading/loading.ssbp", "loading", "maine/1");
-    auto* blocker = create<Button>();
-    blocker->setContentSize(winSize());
-    owner()->addChild(blocker);
+    owner()->addChild(createBlankButton(winSize()));
 }
 
 }  // namespace Scenes

@@ -32,6 +32,15 @@ Node* createSceneFilter(int opacity) {
     return filter;
 }
 
+Button* createBlankButton(Size size) {
+    constexpr auto kBlank = "Img/Common/default.png";
+    auto* button = create<Button>(kBlank, kBlank, kBlank);
+    button->setTouchEnabled(true);
+    button->setScale9Enabled(true);
+    button->setContentSize(size);
+    return button;
+}
+
 void addPageDots(Node* row, int count) {
     constexpr int kPitch = 45;
     if (!row) return;

@@ -53,6 +53,9 @@ void addPageDots(Node* row, int count);
 /// A black veil over the whole window, named "sceneFilter".
 Node* createSceneFilter(int opacity = 150);
 
+/// A touch area of that size: a button of the blank picture in all three states, sliced so it stretches.
+Button* createBlankButton(Size size);
+
 Size winSize();
 
 /// Adds a popup or the like to the running scene, and returns it.
