@@ -257,11 +257,9 @@ void CatManager::playFoodUseEffect(Node* dish) {
     UtilScene::setVisibleNode(scene_, "imgGage", false);
     Node* effect = UtilScene::loadCSB(kFoodEffectFile);
     dish->addChild(effect);
-    playThen(effect, kFoodEffectFile, "use", [this, dish, effect] {
-        effect->removeFromParent();
-        ButtonTouchHandler::bounce(dish);
-        startMeal();
-    });
+    playThen(effect, kFoodEffectFile, "use", [effect] { effect->removeFromParent(); });
+    ButtonTouchHandler::bounce(dish);
+    startMeal();
 }
 
 void CatManager::startMeal() {

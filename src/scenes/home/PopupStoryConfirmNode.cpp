@@ -59,7 +59,7 @@ void PopupStoryConfirmView::showOrderCompletePopup() {
     auto* note = PopupThumbOneBtnNode::createNode();
     note->show(ThumbType::Present, describePresents(""), "プレゼントしました。", Sound::SE_NONE);
     note->onDecided = [this] { showStoryPlayPopup(); };
-    owner()->addChild(note);
+    addToScene(note, ZOrder::kMenuPopup);
 }
 
 void PopupStoryConfirmView::showStoryPlayPopup() {
@@ -75,7 +75,7 @@ void PopupStoryConfirmView::showStoryPlayPopup() {
         question->setLeftButtonEnable(false);
         pointAt(question->getView()->part("btnRight"), "tutorialCellCursol", CursolType::Top);
     }
-    owner()->addChild(question);
+    addToScene(question, ZOrder::kMenuPopup);
 }
 
 void PopupStoryConfirmNode::createModule() {
