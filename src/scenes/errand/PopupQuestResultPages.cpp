@@ -116,7 +116,10 @@ void fillRewardList(ListView* list, const QuestRules::BroughtRewards& brought) {
 
 void addReportCell(ListView* list, const PopupQuestStatusModel::ReportLine& line) {
     auto* cell = create<Layout>(Size{list->getContentSize().width, kReportLineHeight});
-    cell->addChild(createCatMsgRow(list->getItems().size(), line.speaker, outcome().face, line.text));
+    Node* row = createCatMsgRow(list->getItems().size(), line.speaker, outcome().face, line.text);
+    // A report line tells no time.
+    UtilScene::setVisibleNode(row, "txtTime", false);
+    cell->addChild(row);
     list->pushBackCustomItem(cell);
 }
 
