@@ -148,7 +148,7 @@ void RecipeListView::setRightRecord(Node* cell, const RecipeMaterial& material) 
     UtilScene::setText(cell, "lblHaveNum", countText(have));
     UtilScene::setTextColor(cell, "lblHaveNum", missing ? Colors::kWarning : kWhite);
     UtilScene::setText(cell, "lblNeedNum", "/ " + countText(material.need_num));
-    Workbench::lineUp(cell, {"lblHaveNum", "lblNeedNum"});
+    Workbench::placeAfter(cell, "lblHaveNum", "lblNeedNum");
 
     auto* info = find<Button>(cell, "btnGetInfo");
     if (!info) return;

@@ -88,7 +88,8 @@ void SelectConfirmView::setupBaseView() {
     setGauge("barUpdateBefore", model.getBeforeExpPercent());
     showForecast();
     setText("lblHaveCoin", UserData::getInstance()->getDispFreeCoin());
-    Workbench::lineUp(root(), {"lblLevelBefore", "lblLevelMax", "lblArrow1", "lblLevelAfter"});
+    Workbench::placeAfter(root(), "lblLevelBefore", "lblLevelMax");
+    Workbench::lineUp(root(), {"lblLevelMax", "lblArrow1", "lblLevelAfter"});
     Workbench::lineUp(root(), {"lblAttackBefore", "lblArrow2", "lblAttackAfter"});
 }
 

@@ -66,6 +66,12 @@ void addPopup(Node* parent, Node* popup, const std::string& name) {
     if (parent) parent->addChild(popup, 0, name);
 }
 
+void placeAfter(Node* root, const char* before, const char* label) {
+    const Node* left = find(root, before);
+    Node* right = find(root, label);
+    if (left && right) right->setPositionX(left->getPositionX() + left->getContentSize().width);
+}
+
 void lineUp(Node* root, std::initializer_list<const char*> labels) {
     const Node* before = nullptr;
     for (const char* name : labels) {

@@ -18,7 +18,9 @@ void showEffect(Node* root, Node* animation);
 /// Removes the animation too, so that it cannot end after a skip.
 void hideEffect(Node* root);
 
-/// Moves each of the labels, which are anchored on their left, to the right edge of the one before.
+/// Moves a label anchored on its left to the right edge of the one before it.
+void placeAfter(Node* root, const char* before, const char* label);
+/// The same along a row of labels, each edge taken down to a whole unit.
 void lineUp(Node* root, std::initializer_list<const char*> labels);
 
 /// Adds a popup to a node that lies at the middle of the window, so that it covers the window as on the scene.
