@@ -216,3 +216,14 @@ TEST_F(Home, ShowsFoodThatLastsNoTimeAsGone) {
     game.expectNo("nodeFeeding");
     EXPECT_EQ(CatManager::getInstance()->getMFood().food_id, 0);
 }
+
+TEST_F(Home, ShowsTheGaugeAndBouncesTheFoodWhileItsUseEffectPlays) {
+    game.expect("txtFoodTime", "29:");
+    Network::CatApi::getInstance()->setUseFood(true);
+    CatManager::getInstance()->setFood(CatManager::getInstance()->getMFood());
+    EXPECT_FALSE(Network::CatApi::getInstance()->getUseFood());
+    EXPECT_TRUE(find(&game.scene(), "imgGage")->isVisible());
+    Node* dish = find(&game.scene(), "homeFood");
+    ASSERT_NE(dish, nullptr);
+    EXPECT_GT(dish->getNumberOfRunningActions(), 0U);
+}
