@@ -126,6 +126,38 @@ TEST_F(CatTest, TabsCopeWithNoLevelNoCostumeAndNoSound) {
     EXPECT_FALSE(isEnabled("btnDefault"));
 }
 
+TEST_F(CatTest, OnlyTheShownTabLooksChosenAndTheNavigatorsClosedTabsAreGrey) {
+    const Id navigator = MConstantDao::getInstance()->getNaviCharId();
+    enum class Look { Open, Chosen, Closed };
+    struct Case {
+        Id charId;
+        DetailType shown;
+        std::array<Look, 4> looks;  // profile, costume, clothes, album
+    };
+    using enum Look;
+    const Case cases[] = {
+        {navigator, DetailType::Profile, {Chosen, Closed, Closed, Closed}},
+        {1, DetailType::Profile, {Chosen, Open, Open, Open}},
+        {1, DetailType::Costume, {Open, Chosen, Open, Open}},
+        {1, DetailType::Album, {Open, Open, Open, Chosen}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("cat {}, tab {}", test.charId, static_cast<int>(test.shown)));
+        open(test.charId, test.shown);
+        for (std::size_t i = 0; i < test.looks.size(); ++i) {
+            const char* name = kDetailButtons[i].first;
+            SCOPED_TRACE(name);
+            const auto& tab = shown<Button>(fmt::format("nodeMenu/{}", name));
+            const Look look = test.looks[i];
+            EXPECT_EQ(tab.isEnabled(), look == Open);
+            EXPECT_EQ(tab.getTexturePath(), look == Chosen ? "Img/Common/bg_tab_on.png" : "Img/Common/bg_tab_off.png");
+            EXPECT_EQ(tab.getDisabledColor(), look == Closed ? Colors::kDisabled : kWhite);
+            EXPECT_EQ(shown<BitmapText>(fmt::format("nodeMenu/{}/lbl", name)).getColor(),
+                      look == Open ? kWhite : Colors::kDisabled);
+        }
+    }
+}
+
 TEST_F(CatTest, TheGalleryStandsTheNavigatorAtHerOwnSizes) {
     const Id navigator = MConstantDao::getInstance()->getNaviCharId();
     CatListApi::getInstance()->setCharId(navigator);
