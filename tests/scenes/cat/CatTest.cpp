@@ -76,10 +76,20 @@ TEST_F(CatTest, ACatWearsItsNewClothesAndCostumeInTheGardenAlsoAfterARestart) {
     EXPECT_EQ(cat(1).costume_id, 12);
 }
 
-TEST_F(CatTest, ThePreviousCostumeCanBeChosenAgain) {
+TEST_F(CatTest, TheCostumeTabKeepsItsStateAfterACommitAndThePreviousCostumeCanBeChosenAgain) {
     open(1, DetailType::Costume);
     game.tap("CatDetailHitohukuCellNode1/btnClick");
     game.tap("btnOk");
+    game.expectRequest("char/costume", {{"costume_id", "12"}});
+    EXPECT_EQ(cat(1).costume_id, 12);
+    // Until the tab is built again it measures the choice against the costume that she wore when it was built.
+    EXPECT_TRUE(isEnabled("btnOk"));
+    game.tap("btnOk");
+    game.expectRequest("char/costume", {{"costume_id", "12"}});
+    game.tap("btnDefault");
+    EXPECT_FALSE(isEnabled("btnOk"));
+
+    open(1, DetailType::Costume);
     EXPECT_FALSE(isEnabled("btnOk"));
     game.tap("btnDefault");
     game.tap("btnOk");
