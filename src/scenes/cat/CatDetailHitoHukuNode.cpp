@@ -99,10 +99,8 @@ void CatDetailHitoHukuNode::createModule() {
     };
     view->defaultCallback = [view] { view->resetCostume(); };
     view->commitCallback = [model] { model->sendCharCostume(); };
-    model->updateCallback = whileAlive([model, view] {
-        model->getData();
-        view->updateCostume();
-    });
+    // The tab keeps its state after a commit: "btnOk" stays enabled until the screen is built again.
+    model->updateCallback = [] {};
     initModule();
 }
 

@@ -47,6 +47,13 @@ Layout* createStripItem(Id charId, float height, bool choosable) {
     return item;
 }
 
+/// A tab that the cat does not have is grey like any disabled button, and does not look chosen.
+void closeTab(Button* tab) {
+    if (!tab) return;
+    keepTabPlain(tab);
+    tab->setDisabledColor(Colors::kDisabled);
+}
+
 void goBack() { UtilScene::getInstance()->backPreScene(); }
 
 }  // namespace
@@ -86,7 +93,12 @@ void CatDetailView::showTab(DetailType shown) {
     }
     const bool navigator = isNavigator(currentCatId());
     for (const auto& [name, tab] : kDetailButtons) {
-        if (tab == shown || (navigator && tab != DetailType::Profile)) setEnabled(name, false);
+        if (tab == shown) {
+            setEnabled(name, false);
+        } else if (navigator && tab != DetailType::Profile) {
+            closeTab(widget<Button>(name));
+            setEnabled(name, false);
+        }
     }
 }
 

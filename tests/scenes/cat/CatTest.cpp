@@ -76,10 +76,20 @@ TEST_F(CatTest, ACatWearsItsNewClothesAndCostumeInTheGardenAlsoAfterARestart) {
     EXPECT_EQ(cat(1).costume_id, 12);
 }
 
-TEST_F(CatTest, ThePreviousCostumeCanBeChosenAgain) {
+TEST_F(CatTest, TheCostumeTabKeepsItsStateAfterACommitAndThePreviousCostumeCanBeChosenAgain) {
     open(1, DetailType::Costume);
     game.tap("CatDetailHitohukuCellNode1/btnClick");
     game.tap("btnOk");
+    game.expectRequest("char/costume", {{"costume_id", "12"}});
+    EXPECT_EQ(cat(1).costume_id, 12);
+    // Until the tab is built again it measures the choice against the costume that she wore when it was built.
+    EXPECT_TRUE(isEnabled("btnOk"));
+    game.tap("btnOk");
+    game.expectRequest("char/costume", {{"costume_id", "12"}});
+    game.tap("btnDefault");
+    EXPECT_FALSE(isEnabled("btnOk"));
+
+    open(1, DetailType::Costume);
     EXPECT_FALSE(isEnabled("btnOk"));
     game.tap("btnDefault");
     game.tap("btnOk");
@@ -124,6 +134,38 @@ TEST_F(CatTest, TabsCopeWithNoLevelNoCostumeAndNoSound) {
     game.expectNo("CatDetailHitohukuCellNode0");
     EXPECT_FALSE(isEnabled("btnOk"));
     EXPECT_FALSE(isEnabled("btnDefault"));
+}
+
+TEST_F(CatTest, OnlyTheShownTabLooksChosenAndTheNavigatorsClosedTabsAreGrey) {
+    const Id navigator = MConstantDao::getInstance()->getNaviCharId();
+    enum class Look { Open, Chosen, Closed };
+    struct Case {
+        Id charId;
+        DetailType shown;
+        std::array<Look, 4> looks;  // profile, costume, clothes, album
+    };
+    using enum Look;
+    const Case cases[] = {
+        {navigator, DetailType::Profile, {Chosen, Closed, Closed, Closed}},
+        {1, DetailType::Profile, {Chosen, Open, Open, Open}},
+        {1, DetailType::Costume, {Open, Chosen, Open, Open}},
+        {1, DetailType::Album, {Open, Open, Open, Chosen}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("cat {}, tab {}", test.charId, static_cast<int>(test.shown)));
+        open(test.charId, test.shown);
+        for (std::size_t i = 0; i < test.looks.size(); ++i) {
+            const char* name = kDetailButtons[i].first;
+            SCOPED_TRACE(name);
+            const auto& tab = shown<Button>(fmt::format("nodeMenu/{}", name));
+            const Look look = test.looks[i];
+            EXPECT_EQ(tab.isEnabled(), look == Open);
+            EXPECT_EQ(tab.getTexturePath(), look == Chosen ? "Img/Common/bg_tab_on.png" : "Img/Common/bg_tab_off.png");
+            EXPECT_EQ(tab.getDisabledColor(), look == Closed ? Colors::kDisabled : kWhite);
+            EXPECT_EQ(shown<BitmapText>(fmt::format("nodeMenu/{}/lbl", name)).getColor(),
+                      look == Open ? kWhite : Colors::kDisabled);
+        }
+    }
 }
 
 TEST_F(CatTest, TheGalleryStandsTheNavigatorAtHerOwnSizes) {
