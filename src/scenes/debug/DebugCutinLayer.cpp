@@ -18,7 +18,7 @@ void DebugCutinView::initView() {
 
 void DebugCutinView::initBtn() {
     bind("btnPlay", [this] { playDebug(); });
-    bind("btnShow", [this] { showAreaClean(); }, {.bounce = false});
+    bind("btnShow", [this] { showAreaClean(); });
     bind("btnClose", &closeCallback);
 
     DebugCutinModel* model = getModel();

@@ -12,12 +12,13 @@ DebugScene::DebugScene() {
     };
 }
 
-void fillTextList(ListView* list, const std::vector<std::string>& labels, Callback<void(int)> onSelect, Color color) {
+void fillTextList(ListView* list, const std::vector<std::string>& labels, Callback<void(int)> onSelect,
+                  std::optional<Color> color) {
     if (!list) return;
     auto* model = create<Text>();
     model->setFontName(kHouseFont);
     model->setFontSize(40);
-    model->setTextColor(color);
+    if (color) model->setTextColor(*color);
     model->setTextVerticalAlignment(VAlign::Center);
     model->setTextAreaSize({list->getContentSize().width, 100});
     model->setTouchEnabled(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/base/Triad.h"
 
 namespace Scenes {
@@ -12,8 +14,9 @@ public:
 };
 
 /// Replaces a list's rows by large lines of text, and calls `onSelect` with the index of the one that is tapped.
+/// Without a colour the text keeps that of any text.
 void fillTextList(ListView* list, const std::vector<std::string>& labels, Callback<void(int)> onSelect,
-                  Color color = Colors::kInk);
+                  std::optional<Color> color = {});
 
 /// One label for each row.
 template <class Rows, class Label>

@@ -1,5 +1,7 @@
 #include "scenes/shop/PresentBoxListModel.h"
 
+#include <limits>
+
 #include "data/master/MConstant.h"
 #include "data/master/MEquip.h"
 #include "data/master/MFood.h"
@@ -32,15 +34,20 @@ BoxedPresent BoxedPresent::from(const ValueMap& entry) {
             .remarks = UtilTool::getString(entry, "title")};
 }
 
-std::int64_t BoxedPresent::getRemainingSeconds() const {
-    const int period = MConstantDao::getInstance()->getIntValue("mailbox.period");
+// A box whose period is not given keeps its presents without end.
+std::optional<std::int64_t> BoxedPresent::getRemainingSeconds() const {
+    const MConstantDao* constants = MConstantDao::getInstance();
+    if (constants->selectByKey("mailbox.period").type != ConstantType::Number) return std::nullopt;
+    const int period = constants->getIntValue("mailbox.period");
     return static_cast<std::int64_t>(UtilTool::getAddSecondTragetTimeUnixTime(rewardAt, period)) -
            UtilTool::getTimestampSeconds();
 }
 
 std::string BoxedPresent::getDispLimit() const {
-    if (!canRecive()) return "期限が切れました";
-    const std::string span = UtilTool::formatSecondMinHour(getRemainingSeconds());
+    const std::optional<std::int64_t> remaining = getRemainingSeconds();
+    if (!remaining) return "ー";
+    if (*remaining <= 0) return "期限が切れました";
+    const std::string span = UtilTool::formatSecondMinHour(*remaining);
     return "あと " + (span.empty() ? "残りわずか" : span);
 }
 
@@ -75,7 +82,15 @@ PresentBoxListModel::Presents PresentBoxListModel::getList() const {
     return {first, first + std::min<std::ptrdiff_t>(kPageSize, all.end() - first)};
 }
 
-int PresentBoxListModel::getMostListed() { return MConstantDao::getInstance()->getIntValue("mailbox.count") - 1; }
+// A size of 0 or less, as when the box names none, sets no limit.
+int PresentBoxListModel::getMostListed() {
+    const int size = MConstantDao::getInstance()->getIntValue("mailbox.count");
+    return size > 0 ? size - 1 : std::numeric_limits<int>::max();
+}
+
+int PresentBoxListModel::getListedCount() const {
+    return std::min(static_cast<int>(getList().size()), getMostListed());
+}
 
 int PresentBoxListModel::getMaxCount() const { return std::min(static_cast<int>(shownList().size()), getMostListed()); }
 
@@ -89,8 +104,11 @@ std::string PresentBoxListModel::getSelectedSerialId() const {
 }
 
 std::vector<std::string> PresentBoxListModel::getSelectedSerialIds() const {
+    const Presents page = getList();
     std::vector<std::string> ids;
-    for (const BoxedPresent& present : getList()) ids.push_back(std::to_string(present.serialId));
+    for (auto row = page.begin(); row != page.begin() + getListedCount(); ++row) {
+        ids.push_back(std::to_string(row->serialId));
+    }
     return ids;
 }
 

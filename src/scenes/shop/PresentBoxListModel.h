@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "define/Types.h"
 #include "engine/base/Value.h"
 #include "framework/base/Triad.h"
@@ -10,9 +12,10 @@ namespace Scenes {
 struct BoxedPresent {
     static BoxedPresent from(const ValueMap& entry);
 
-    std::int64_t getRemainingSeconds() const;
-    bool canRecive() const { return getRemainingSeconds() > 0; }
-    /// "あと 3日", or that the time is up.
+    /// None when the box keeps its presents for ever.
+    std::optional<std::int64_t> getRemainingSeconds() const;
+    bool canRecive() const { return getRemainingSeconds().value_or(1) > 0; }
+    /// "あと 3日", that the time is up, or a dash when there is no end.
     std::string getDispLimit() const;
     std::string getDispRewardTime() const;
     std::string getDispReceiveTime() const;
@@ -48,8 +51,10 @@ public:
     /// How many entries can be paged through.
     int getMaxCount() const;
     bool hasUnreceived() const { return !unreceived_.empty(); }
-    /// The most rows that a page lists: one fewer than the box holds.
+    /// The most rows that a page lists: one fewer than the box holds, and no limit when the box names no size.
     static int getMostListed();
+    /// How many entries of the present page are listed.
+    int getListedCount() const;
     int getMaxPageNum() const { return (getMaxCount() + kPageSize - 1) / kPageSize; }
     bool isNextList() const { return pageNo_ + 1 < getMaxPageNum(); }
     bool isPreviousList() const { return pageNo_ > 0; }
@@ -58,7 +63,7 @@ public:
     void setSelectedIndex(int row) { selectedIndex_ = row; }
     /// Empty when the page has no such row.
     std::string getSelectedSerialId() const;
-    /// Those of the whole page.
+    /// Those of every entry that the page lists.
     std::vector<std::string> getSelectedSerialIds() const;
 
     /// What the last receiving handed over, whether it left something behind, and whether for want of room.

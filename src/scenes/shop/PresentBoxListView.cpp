@@ -72,7 +72,7 @@ void PresentBoxListView::createListView() {
     setText("lblMsg", isHistory() ? "表示する履歴はありません" : "未受取のプレゼントはありません");
 
     const Size rowSize{list->getContentSize().width, list->getContentSize().height / kPresentsInView};
-    const int rows = std::min<int>(std::ssize(presents), PresentBoxListModel::getMostListed());
+    const int rows = getModel()->getListedCount();
     for (int index = 0; index < rows; ++index) {
         auto* row = create<Layout>(rowSize);
         row->setTouchEnabled(true);

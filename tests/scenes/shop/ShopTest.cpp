@@ -72,6 +72,57 @@ TEST_F(Shop, APageOfThePresentBoxListsOneFewerRowsThanTheBoxHolds) {
     }
 }
 
+// Another server may leave out the size of the box or its period: then the box has no limit, and its presents no end.
+// Receiving the page takes no more than the rows that the list shows.
+TEST_F(Shop, ThePresentBoxWithoutItsSizeOrPeriodHasNoLimitAndNoEnd) {
+    using DataBase::MConstantDao;
+    MConstantDao* constants = MConstantDao::getInstance();
+    const DataBase::MConstant size = constants->selectByKey("mailbox.count");
+    const DataBase::MConstant period = constants->selectByKey("mailbox.period");
+    struct Case {
+        const char* size;  // null when the box names none
+        bool hasPeriod;
+        int listed;
+        const char* count;
+        const char* limit;
+    };
+    for (const auto [boxSize, hasPeriod, listed, count, limit] : {Case{nullptr, false, 10, "12 件", "ー"},
+                                                                  {nullptr, true, 10, "12 件", "あと 30日"},
+                                                                  {"0", false, 10, "12 件", "ー"},
+                                                                  {"5", false, 4, "4 件", "ー"},
+                                                                  {"5", true, 4, "4 件", "あと 30日"}}) {
+        const std::string name = fmt::format("size {}, {}", boxSize ? boxSize : "none", hasPeriod ? "period" : "none");
+        constants->deleteEntity(size);
+        if (boxSize) {
+            constants->updateEntity({.key = size.key, .type = DataBase::ConstantType::Number, .value = boxSize});
+        }
+        hasPeriod ? constants->updateEntity(period) : constants->deleteEntity(period);
+        game.server().arrange("no-mail");
+        game.server().arrange("mail 12");
+        Node* box = addToScene(PresentBoxListNode::createNode());
+        game.expect("lblMaxCount", count);
+
+        const auto* list = find<ListView>(game.until("nodeList"), "list");
+        ASSERT_NE(list, nullptr) << name;
+        ASSERT_EQ(list->getItems().size(), static_cast<size_t>(listed + 1)) << name;
+        for (int row = 0; row < listed; ++row) {
+            EXPECT_EQ(find<TextWidget>(list->getItem(row), "lblLimit")->getString(), limit) << name << ", row " << row;
+            EXPECT_TRUE(find(list->getItem(row), "btnCommit")->isVisible()) << name << ", row " << row;
+        }
+
+        game.server().clearRequests();
+        game.tap("btnAll");
+        game.tap("=OK");
+        const auto requests = game.server().requests();
+        const auto receipt = std::ranges::find(requests, "mailbox/receive", &server::RecordedRequest::endpoint);
+        ASSERT_NE(receipt, requests.end()) << name;
+        EXPECT_EQ(std::ranges::count(receipt->fields.at("serial_ids"), ',') + 1, listed) << name;
+        box->removeFromParent();
+    }
+    constants->updateEntity(size);
+    constants->updateEntity(period);
+}
+
 // An answer that carries only its status has handed nothing over, and takes nothing off the box.
 TEST_F(Shop, ThePresentBoxKeepsItsListsThroughAnAnswerWithoutThem) {
     game.server().arrange("no-mail");
