@@ -6,6 +6,7 @@
 #include "data/player/TCharacter.h"
 #include "data/player/TFood.h"
 #include "data/player/TMission.h"
+#include "engine/base/Clock.h"
 #include "net/GardenFood.h"
 #include "net/PlatformUtils.h"
 #include "net/Presenter.h"
@@ -67,11 +68,13 @@ void applyAppearances(const ValueMap& answer) {
     TCharacterDao::getInstance()->updateEntities(cats);
 }
 
-void postFoodNotification(Id foodId) {
-    if (!wantsNotification("pFood")) return;
+/// Tells the player when the food runs out. Food whose end has already passed is not out, so nothing is posted.
+void postFoodNotification(UnixTime endAt) {
+    const UnixTime left = endAt - engine::Clock::now();
+    if (left <= 0 || !wantsNotification("pFood")) return;
     const Id favorite = CommonData::UserData::getInstance()->getFavoriteCharId();
     const std::string name = MCharacterDao::getInstance()->selectById(favorite).name;
-    const auto delay = static_cast<int>(MFoodDao::getInstance()->selectById(foodId).duration);
+    const auto delay = static_cast<int>(left);
     LocalNotification::cancel(LocalNotification::kFoodId);
     LocalNotification::show(notificationText("local.push.food", name), delay, LocalNotification::kFoodId);
 }
@@ -130,7 +133,7 @@ void CatApi::applyFood(const ValueMap& answer) {
     }
     // An answer that names no food has put none out.
     if (!carries(answer, "food_id")) return;
-    postFoodNotification(foodId);
+    postFoodNotification(getDataLL(answer, "end_at"));
     useFood_ = true;
 }
 

@@ -103,12 +103,42 @@ TEST_F(Garden, FoodIsUsedUpAndOnlyOtherFoodBringsTheCutInsBack) {
     }
     EXPECT_TRUE(cats->getUseFood());
     EXPECT_EQ(TFoodDao::getInstance()->selectById(5).food_num, 1);
-    EXPECT_EQ(notifications().back(), "きなこ is hungry 60 2000");
+    EXPECT_EQ(notifications().back(), "きなこ is hungry 600 2000");
 
     answer("home/index", R"({"status":0, "food":{}})");
     HomeApi::getInstance()->sendApi();
     settle();
     EXPECT_EQ(screen->food.food_id, -1);
+}
+
+TEST_F(Garden, TheFoodNotificationComesWhenTheFoodEndsAndNotForFoodAlreadyGone) {
+    // Food 6 lasts 60 seconds by its master row; the answer's own end is what counts.
+    const struct {
+        UnixTime startAt, endAt;
+        Strings posted;
+    } cases[] = {
+        {1000, 1600, {"きなこ is hungry 600 2000"}},
+        {700, 1030, {"きなこ is hungry 30 2000"}},
+        {400, 1000, {}},
+        {100, 700, {}},
+    };
+    for (const auto& [startAt, endAt, posted] : cases) {
+        SCOPED_TRACE(fmt::format("food from {} to {}", startAt, endAt));
+        fill<TFoodDao>(R"([{"food_id":6, "food_num":2}])");
+        MFood before = MFoodDao::getInstance()->selectById(5);
+        before.use_start_st = 1300;
+        screen->food = before;
+        phone->calls.clear();
+
+        answer("garden/food",
+               fmt::format(R"({{"status":0, "food_id":6, "start_at":{}, "end_at":{}}})", startAt, endAt));
+        cats->gardenFood();
+        settle();
+        EXPECT_EQ(notifications(), posted);
+        EXPECT_EQ(phone->callsOf("cancelLocalNotification").size(), posted.size()) << "the earlier food's stays";
+        EXPECT_EQ(screen->food.food_id, posted.empty() ? 5 : 6);
+        EXPECT_EQ(TFoodDao::getInstance()->selectById(6).food_num, 1);
+    }
 }
 
 TEST_F(Garden, TheVisitsThatFoodDrawsOutlastAReturnFromTheBackground) {
