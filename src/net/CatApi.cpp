@@ -49,9 +49,10 @@ void applyStrokeTime(const ValueMap& answer) {
 
 void applyStroke(const ValueMap& answer) {
     const ValueMap& fields = getDataMap(answer, "character");
+    // A key the answer leaves out keeps the cat's value, or the cat would lose its level and its place in the list.
     changeCat(getDataLL(fields, "char_id"), [&](TCharacter& cat) {
-        cat.level = getDataInt(fields, "level");
-        cat.friendly = getDataInt(fields, "friendly");
+        if (carries(fields, "level")) cat.level = getDataInt(fields, "level");
+        if (carries(fields, "friendly")) cat.friendly = getDataInt(fields, "friendly");
     });
     applyStrokeTime(answer);
     updateMissionData(getDataLL(answer, "mission_id"));

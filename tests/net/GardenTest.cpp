@@ -165,6 +165,27 @@ TEST_F(Garden, AStrokeRaisesTheCatAndMayBringAnOrder) {
     EXPECT_EQ(TMissionDao::getInstance()->selectById(31).status, MissionStatus::InProgress);
 }
 
+TEST_F(Garden, AStrokeKeepsTheLevelAndFriendshipThatItsAnswerLeavesOut) {
+    const struct {
+        std::string character;
+        int level, friendly;
+    } cases[] = {
+        {R"({"char_id":1, "level":4, "friendly":9})", 4, 9},
+        {R"({"char_id":1, "friendly":9})", 3, 9},
+        {R"({"char_id":1, "level":4})", 4, 7},
+        {R"({"char_id":1, "level":null, "friendly":null})", 3, 7},
+        {R"({"char_id":1})", 3, 7},
+    };
+    for (const auto& [character, level, friendly] : cases) {
+        SCOPED_TRACE(character);
+        fill<TCharacterDao>(R"([{"char_id":1, "level":3, "friendly":7}])");
+        answer("stroke", fmt::format(R"({{"status":0, "character":{}}})", character));
+        cats->sendStroke();
+        settle();
+        EXPECT_EQ(std::pair(cat(1).level, cat(1).friendly), std::pair(level, friendly));
+    }
+}
+
 TEST_F(Garden, AHarvestTellsAFullStoreFromAnEmptyAnswer) {
     fill<MGrowDao>(R"([{"grow_id":7, "item_num":3}])");
     auto* api = HarvestApi::getInstance();
