@@ -44,6 +44,8 @@ void updateMissionData(Id missionId) {
 
 void applyStrokeTime(const ValueMap& answer) {
     const ValueMap& fields = getDataMap(answer, "character");
+    // The time tells when the hearts are full again; an answer that leaves it out would otherwise refill them.
+    if (!carries(fields, "stroke_at")) return;
     changeCat(getDataLL(fields, "char_id"), [&](TCharacter& cat) { cat.stroke_at = getDataLL(fields, "stroke_at"); });
 }
 

@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 namespace Network {
 namespace {
 
@@ -165,24 +167,32 @@ TEST_F(Garden, AStrokeRaisesTheCatAndMayBringAnOrder) {
     EXPECT_EQ(TMissionDao::getInstance()->selectById(31).status, MissionStatus::InProgress);
 }
 
-TEST_F(Garden, AStrokeKeepsTheLevelAndFriendshipThatItsAnswerLeavesOut) {
+TEST_F(Garden, AStrokeKeepsTheLevelFriendshipAndStrokeTimeThatItsAnswerLeavesOut) {
     const struct {
+        std::string path;
+        void (CatApi::*send)();
         std::string character;
         int level, friendly;
+        UnixTime strokeAt;
     } cases[] = {
-        {R"({"char_id":1, "level":4, "friendly":9})", 4, 9},
-        {R"({"char_id":1, "friendly":9})", 3, 9},
-        {R"({"char_id":1, "level":4})", 4, 7},
-        {R"({"char_id":1, "level":null, "friendly":null})", 3, 7},
-        {R"({"char_id":1})", 3, 7},
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1, "level":4, "friendly":9, "stroke_at":1500})", 4, 9, 1500},
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1, "friendly":9})", 3, 9, 1200},
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1, "level":4})", 4, 7, 1200},
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1, "level":null, "friendly":null, "stroke_at":null})", 3, 7,
+         1200},
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1})", 3, 7, 1200},
+        {"stroke/add", &CatApi::sendStrokeAdd, R"({"char_id":1, "stroke_at":1000})", 3, 7, 1000},
+        {"stroke/add", &CatApi::sendStrokeAdd, R"({"char_id":1})", 3, 7, 1200},
+        {"stroke/video", &CatApi::sendStrokeVideo, R"({"char_id":1, "stroke_at":2800})", 3, 7, 2800},
+        {"stroke/video", &CatApi::sendStrokeVideo, R"({"char_id":1})", 3, 7, 1200},
     };
-    for (const auto& [character, level, friendly] : cases) {
-        SCOPED_TRACE(character);
-        fill<TCharacterDao>(R"([{"char_id":1, "level":3, "friendly":7}])");
-        answer("stroke", fmt::format(R"({{"status":0, "character":{}}})", character));
-        cats->sendStroke();
+    for (const auto& [path, send, character, level, friendly, strokeAt] : cases) {
+        SCOPED_TRACE(path + " " + character);
+        fill<TCharacterDao>(R"([{"char_id":1, "level":3, "friendly":7, "stroke_at":1200}])");
+        answer(path, fmt::format(R"({{"status":0, "character":{}}})", character));
+        std::invoke(send, cats);
         settle();
-        EXPECT_EQ(std::pair(cat(1).level, cat(1).friendly), std::pair(level, friendly));
+        EXPECT_EQ(std::tuple(cat(1).level, cat(1).friendly, cat(1).stroke_at), std::tuple(level, friendly, strokeAt));
     }
 }
 
