@@ -6,6 +6,7 @@
 #include "data/player/TCharacter.h"
 #include "data/player/TFood.h"
 #include "data/player/TMission.h"
+#include "engine/base/Clock.h"
 #include "net/GardenFood.h"
 #include "net/PlatformUtils.h"
 #include "net/Presenter.h"
@@ -43,14 +44,17 @@ void updateMissionData(Id missionId) {
 
 void applyStrokeTime(const ValueMap& answer) {
     const ValueMap& fields = getDataMap(answer, "character");
+    // The time tells when the hearts are full again; an answer that leaves it out would otherwise refill them.
+    if (!carries(fields, "stroke_at")) return;
     changeCat(getDataLL(fields, "char_id"), [&](TCharacter& cat) { cat.stroke_at = getDataLL(fields, "stroke_at"); });
 }
 
 void applyStroke(const ValueMap& answer) {
     const ValueMap& fields = getDataMap(answer, "character");
+    // A key the answer leaves out keeps the cat's value, or the cat would lose its level and its place in the list.
     changeCat(getDataLL(fields, "char_id"), [&](TCharacter& cat) {
-        cat.level = getDataInt(fields, "level");
-        cat.friendly = getDataInt(fields, "friendly");
+        if (carries(fields, "level")) cat.level = getDataInt(fields, "level");
+        if (carries(fields, "friendly")) cat.friendly = getDataInt(fields, "friendly");
     });
     applyStrokeTime(answer);
     updateMissionData(getDataLL(answer, "mission_id"));
@@ -67,11 +71,13 @@ void applyAppearances(const ValueMap& answer) {
     TCharacterDao::getInstance()->updateEntities(cats);
 }
 
-void postFoodNotification(Id foodId) {
-    if (!wantsNotification("pFood")) return;
+/// Tells the player when the food runs out. Food whose end has already passed is not out, so nothing is posted.
+void postFoodNotification(UnixTime endAt) {
+    const UnixTime left = endAt - engine::Clock::now();
+    if (left <= 0 || !wantsNotification("pFood")) return;
     const Id favorite = CommonData::UserData::getInstance()->getFavoriteCharId();
     const std::string name = MCharacterDao::getInstance()->selectById(favorite).name;
-    const auto delay = static_cast<int>(MFoodDao::getInstance()->selectById(foodId).duration);
+    const auto delay = static_cast<int>(left);
     LocalNotification::cancel(LocalNotification::kFoodId);
     LocalNotification::show(notificationText("local.push.food", name), delay, LocalNotification::kFoodId);
 }
@@ -130,7 +136,7 @@ void CatApi::applyFood(const ValueMap& answer) {
     }
     // An answer that names no food has put none out.
     if (!carries(answer, "food_id")) return;
-    postFoodNotification(foodId);
+    postFoodNotification(getDataLL(answer, "end_at"));
     useFood_ = true;
 }
 

@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 namespace Network {
 namespace {
 
@@ -103,12 +105,42 @@ TEST_F(Garden, FoodIsUsedUpAndOnlyOtherFoodBringsTheCutInsBack) {
     }
     EXPECT_TRUE(cats->getUseFood());
     EXPECT_EQ(TFoodDao::getInstance()->selectById(5).food_num, 1);
-    EXPECT_EQ(notifications().back(), "きなこ is hungry 60 2000");
+    EXPECT_EQ(notifications().back(), "きなこ is hungry 600 2000");
 
     answer("home/index", R"({"status":0, "food":{}})");
     HomeApi::getInstance()->sendApi();
     settle();
     EXPECT_EQ(screen->food.food_id, -1);
+}
+
+TEST_F(Garden, TheFoodNotificationComesWhenTheFoodEndsAndNotForFoodAlreadyGone) {
+    // Food 6 lasts 60 seconds by its master row; the answer's own end is what counts.
+    const struct {
+        UnixTime startAt, endAt;
+        Strings posted;
+    } cases[] = {
+        {1000, 1600, {"きなこ is hungry 600 2000"}},
+        {700, 1030, {"きなこ is hungry 30 2000"}},
+        {400, 1000, {}},
+        {100, 700, {}},
+    };
+    for (const auto& [startAt, endAt, posted] : cases) {
+        SCOPED_TRACE(fmt::format("food from {} to {}", startAt, endAt));
+        fill<TFoodDao>(R"([{"food_id":6, "food_num":2}])");
+        MFood before = MFoodDao::getInstance()->selectById(5);
+        before.use_start_st = 1300;
+        screen->food = before;
+        phone->calls.clear();
+
+        answer("garden/food",
+               fmt::format(R"({{"status":0, "food_id":6, "start_at":{}, "end_at":{}}})", startAt, endAt));
+        cats->gardenFood();
+        settle();
+        EXPECT_EQ(notifications(), posted);
+        EXPECT_EQ(phone->callsOf("cancelLocalNotification").size(), posted.size()) << "the earlier food's stays";
+        EXPECT_EQ(screen->food.food_id, posted.empty() ? 5 : 6);
+        EXPECT_EQ(TFoodDao::getInstance()->selectById(6).food_num, 1);
+    }
 }
 
 TEST_F(Garden, TheVisitsThatFoodDrawsOutlastAReturnFromTheBackground) {
@@ -133,6 +165,35 @@ TEST_F(Garden, AStrokeRaisesTheCatAndMayBringAnOrder) {
     EXPECT_EQ(std::tuple(cat(1).level, cat(1).friendly, cat(1).stroke_at), std::tuple(4, 9, 1500));
     EXPECT_EQ(backyard->orderMissionId, 31);
     EXPECT_EQ(TMissionDao::getInstance()->selectById(31).status, MissionStatus::InProgress);
+}
+
+TEST_F(Garden, AStrokeKeepsTheLevelFriendshipAndStrokeTimeThatItsAnswerLeavesOut) {
+    const struct {
+        std::string path;
+        void (CatApi::*send)();
+        std::string character;
+        int level, friendly;
+        UnixTime strokeAt;
+    } cases[] = {
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1, "level":4, "friendly":9, "stroke_at":1500})", 4, 9, 1500},
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1, "friendly":9})", 3, 9, 1200},
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1, "level":4})", 4, 7, 1200},
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1, "level":null, "friendly":null, "stroke_at":null})", 3, 7,
+         1200},
+        {"stroke", &CatApi::sendStroke, R"({"char_id":1})", 3, 7, 1200},
+        {"stroke/add", &CatApi::sendStrokeAdd, R"({"char_id":1, "stroke_at":1000})", 3, 7, 1000},
+        {"stroke/add", &CatApi::sendStrokeAdd, R"({"char_id":1})", 3, 7, 1200},
+        {"stroke/video", &CatApi::sendStrokeVideo, R"({"char_id":1, "stroke_at":2800})", 3, 7, 2800},
+        {"stroke/video", &CatApi::sendStrokeVideo, R"({"char_id":1})", 3, 7, 1200},
+    };
+    for (const auto& [path, send, character, level, friendly, strokeAt] : cases) {
+        SCOPED_TRACE(path + " " + character);
+        fill<TCharacterDao>(R"([{"char_id":1, "level":3, "friendly":7, "stroke_at":1200}])");
+        answer(path, fmt::format(R"({{"status":0, "character":{}}})", character));
+        std::invoke(send, cats);
+        settle();
+        EXPECT_EQ(std::tuple(cat(1).level, cat(1).friendly, cat(1).stroke_at), std::tuple(level, friendly, strokeAt));
+    }
 }
 
 TEST_F(Garden, AHarvestTellsAFullStoreFromAnEmptyAnswer) {
