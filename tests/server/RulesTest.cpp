@@ -113,6 +113,20 @@ TEST_F(Errands, ThreeTeamsComeBackInTimeForCoinsOrEmptyHanded) {
     EXPECT_TRUE(ok("quest/list")["quests"].empty());
 }
 
+TEST_F(Errands, ATeamThatIsBackCannotBeGivenUpAndStillBringsItsFinds) {
+    ok("quest/start", "quest_id=1&char_ids=[1]");
+    now += numberOf(ok("quest/list")["quests"][0], "duration");
+    const Json teams = ok("quest/list")["quests"];
+    for (const UnixTime late : {0, 1, 3600}) {
+        now += late;
+        EXPECT_EQ(status("quest/retire", "team_id=1"), Status::NotAllowed) << late << " s after its time";
+        EXPECT_EQ(ok("quest/list")["quests"], teams);
+        EXPECT_EQ(entry(ok("home/index")["characters"], "char_id", 1)["quest_id"], 1);
+    }
+    EXPECT_FALSE(ok("quest/complete", "team_id=1&is_quick=0")["rewards"].empty());
+    EXPECT_TRUE(ok("quest/list")["quests"].empty());
+}
+
 TEST_F(Errands, ClothesDecideTheOddsAndCatsTheirOwnFinds) {
     const auto tally = [this](const std::string& cats) {
         std::map<std::string, int> seen;

@@ -46,11 +46,17 @@ void PopupQuestStatusView::updateRemaingTime() {
         return updateClearCost(QuestRules::quickFinishCost(getModel()->getQuest(), remaining));
     }
 
-    // With the time up the countdown stops, and the popup makes way for the map if nothing lies over it. It stays
+    // With the time up the countdown stops, and the popup makes way for the map if nothing but its own questions lies
+    // over it: the team is then collected with its finds, and can no longer be given up or called back. It stays
     // while it moves or a request is out, whose answer it is still to show.
     frame()->unschedule(kCountdown);
     UtilScene::setText(panel_, kCountdown, QuestRules::clockText(0));
-    if (UtilScene::getTopPopupNode() == frame() && frame()->canClose() && !UtilScene::isLoadingAnim()) {
+    const PopupNode* top = UtilScene::getTopPopupNode();
+    const bool isOwnOnTop = top && (top == frame() || top == quickConfirm_ || top == retireConfirm_);
+    if (isOwnOnTop && frame()->canClose() && !UtilScene::isLoadingAnim()) {
+        // A question that is still opening cannot close, and leaves with the popup.
+        if (retireConfirm_) retireConfirm_->closePopup();
+        if (quickConfirm_) quickConfirm_->closePopup();
         frame()->closePopupByBackKey();
     }
     updateClearCost(0);
@@ -94,10 +100,10 @@ void PopupQuestStatusView::offerCoins() {
 }
 
 void PopupQuestStatusView::showQuestRetireComfirm() {
-    PopupNode* question = PopupNode::createNode();
-    question->addTextContentWithTwoBtn("Scene/Quest/PopupQuestRetireNode.csb", PopupType::Middle, false, "",
-                                       QUEST_RETIRE, "はい", "いいえ");
-    ask(question, [this] { sendRetireCallback(); });
+    retireConfirm_ = PopupNode::createNode();
+    retireConfirm_->addTextContentWithTwoBtn("Scene/Quest/PopupQuestRetireNode.csb", PopupType::Middle, false, "",
+                                             QUEST_RETIRE, "はい", "いいえ");
+    ask(retireConfirm_, [this] { sendRetireCallback(); });
 }
 
 void PopupQuestStatusView::showReward() {

@@ -41,6 +41,7 @@ private:
 
     WeakRef<Node> panel_;
     WeakRef<PopupNode> quickConfirm_;
+    WeakRef<PopupNode> retireConfirm_;
     int clearCost_ = 0;
 };
 

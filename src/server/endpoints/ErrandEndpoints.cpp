@@ -212,7 +212,12 @@ Json complete(const Call& call) {
     return withLists(answer, player, {List::Items});
 }
 
-Json retire(const Call& call) { return {{"characters", disband(call).characters}}; }
+/// A team that is back brings its finds home through "quest/complete", and can no longer be given up.
+Json retire(const Call& call) {
+    const Team team = disband(call);
+    require(team.end_at > call.player.now, "the team is back");
+    return {{"characters", team.characters}};
+}
 
 }  // namespace
 
