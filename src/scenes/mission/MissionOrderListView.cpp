@@ -62,15 +62,102 @@ std::string iconOf(const MMission& mission) {
     return fmt::format("Img/MissionOrder/icon_{}.png", kWeekdays[mission.weekday - 1]);
 }
 
-/// Of several rewards, the last one's picture lies on top and its text stays.
-void showReward(Node* row, const MissionReward& reward) {
+constexpr const char* kRowFile = "Scene/MissionOrder/MissonListItemNode.csb";
+constexpr float kRewardGap = 16;
+
+/// The widget of the row that shows the reward at that place: the row's own for the first, and for each further one
+/// a copy from the scene file, named "nodeItem2_2" and so on.
+Node* rewardPart(Node* row, std::string_view name, std::size_t place) {
+    Node* own = find(row, name);
+    if (place == 0 || !own) return own;
+    const RefPtr<Node> copy = find(UtilScene::loadCSB(kRowFile), name);
+    if (!copy) return own;
+    copy->removeFromParent();
+    copy->setName(fmt::format("{}_{}", name, place + 1));
+    own->getParent()->addChild(copy.get());
+    return copy.get();
+}
+
+/// What shows one reward: the widgets that move together, and its text.
+struct ShownReward {
+    std::vector<Node*> parts;
+    TextWidget* text = nullptr;
+};
+
+ShownReward showReward(Node* row, const MissionReward& reward, std::size_t place) {
     if (reward.isUnlock()) {
-        UtilScene::setImg(show(row, "nodeClear"), "imgUnlockReward", reward.unlockImage());
+        Node* clear = rewardPart(row, "nodeClear", place);
+        if (!clear) return {};
+        clear->setVisible(true);
+        UtilScene::setImg(clear, "imgUnlockReward", reward.unlockImage());
         UtilScene::setImg(row, "img", kKeyMissionIcon);
-    } else {
-        UtilScene::addChildNode(show(row, "nodeItem2"), "nodeItem2", reward.createPicture());
-        showText(row, "lblRewardCount", UtilScene::getDispItemNameNum(reward.type, reward.id, reward.count));
+        ShownReward shown{.parts = {clear}};
+        for (const RefPtr<Node>& child : clear->getChildren()) {
+            if (auto* text = dynamic_cast<TextWidget*>(child.get())) shown.text = text;
+        }
+        return shown;
     }
+    ShownReward shown;
+    if (Node* holder = rewardPart(row, "nodeItem2", place)) {
+        holder->setVisible(true);
+        holder->addChild(reward.createPicture());
+        shown.parts.push_back(holder);
+    }
+    if (auto* text = dynamic_cast<TextWidget*>(rewardPart(row, "lblRewardCount", place))) {
+        text->setVisible(true);
+        text->setString(UtilScene::getDispItemNameNum(reward.type, reward.id, reward.count));
+        shown.parts.push_back(text);
+        shown.text = text;
+    }
+    return shown;
+}
+
+/// Several rewards stand side by side in the place of one: each picture a gap after the text before it, and the texts
+/// made smaller alike, when need be, so that the last ends where the text of one reward would.
+void lineUp(const Node* row, const std::vector<ShownReward>& rewards) {
+    const Node* holder = find(row, "nodeItem2");
+    const auto* ownText = find<TextWidget>(row, "lblRewardCount");
+    if (rewards.size() < 2 || !holder || !ownText) return;
+    const float pictureLeft =
+        holder->getPositionX() - Define::ItemThumb::SIZES[ThumbSize::Medium].width * holder->getScaleX() / 2;
+    const Rect textBox = ownText->getBoundingBox();
+    const float lead = textBox.minX() - pictureLeft;
+
+    std::vector<float> widths;
+    float needed = 0;
+    for (const ShownReward& reward : rewards) {
+        float width = 0;
+        if (reward.text) {
+            reward.text->setTextAreaSize({0, reward.text->getTextAreaSize().height});
+            width = reward.text->getContentSize().width;
+        }
+        widths.push_back(width);
+        needed += width;
+    }
+    const auto count = static_cast<float>(rewards.size());
+    const float room = textBox.maxX() - pictureLeft - count * lead - (count - 1) * kRewardGap;
+    const float scale = needed > room ? std::max(room, 0.f) / needed : 1;
+
+    float offset = 0;
+    for (std::size_t place = 0; place < rewards.size(); ++place) {
+        const ShownReward& reward = rewards[place];
+        const float width = widths[place] * scale;
+        if (reward.text) {
+            reward.text->setTextAreaSize({width, reward.text->getTextAreaSize().height});
+            reward.text->setShrinkToFit(true);
+        }
+        for (Node* part : reward.parts) part->setPositionX(part->getPositionX() + offset);
+        offset += lead + width + kRewardGap;
+    }
+}
+
+/// Every reward shows, in the order of the list.
+void showRewards(Node* row, const std::vector<MMissionReward>& rewards) {
+    std::vector<ShownReward> shown;
+    for (std::size_t place = 0; place < rewards.size(); ++place) {
+        shown.push_back(showReward(row, rewards[place], place));
+    }
+    lineUp(row, shown);
 }
 
 std::string orderRewardText(const MMission& order, const MissionReward& reward) {
@@ -161,8 +248,10 @@ Node* MissionOrderListView::createRow(const MissionRecord& record, int index) {
     showLooping(find(row, "NewIconNode"), mission.is_new != 0, "Scene/Common/NewIconNode.csb");
 
     setCondition(row, record);
-    for (const MMissionReward& reward : rewards) {
-        showsOrders() ? showOrderReward(row, master, reward) : showReward(row, reward);
+    if (showsOrders()) {
+        for (const MMissionReward& reward : rewards) showOrderReward(row, master, reward);
+    } else {
+        showRewards(row, rewards);
     }
     setCommitButton(row, record);
     bindButton(row, "btnCommit", {&commitCallback, index}, {.releaseTagTest = false});
