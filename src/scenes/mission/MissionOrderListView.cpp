@@ -78,9 +78,9 @@ Node* rewardPart(Node* row, std::string_view name, std::size_t place) {
     return copy.get();
 }
 
-/// What shows one reward: the widgets that move together, and its text.
+/// What shows one reward: its picture (for an unlock the node that holds its text as well) and its text.
 struct ShownReward {
-    std::vector<Node*> parts;
+    Node* picture = nullptr;
     TextWidget* text = nullptr;
 };
 
@@ -91,7 +91,7 @@ ShownReward showReward(Node* row, const MissionReward& reward, std::size_t place
         clear->setVisible(true);
         UtilScene::setImg(clear, "imgUnlockReward", reward.unlockImage());
         UtilScene::setImg(row, "img", kKeyMissionIcon);
-        ShownReward shown{.parts = {clear}};
+        ShownReward shown{.picture = clear};
         for (const RefPtr<Node>& child : clear->getChildren()) {
             if (auto* text = dynamic_cast<TextWidget*>(child.get())) shown.text = text;
         }
@@ -101,19 +101,19 @@ ShownReward showReward(Node* row, const MissionReward& reward, std::size_t place
     if (Node* holder = rewardPart(row, "nodeItem2", place)) {
         holder->setVisible(true);
         holder->addChild(reward.createPicture());
-        shown.parts.push_back(holder);
+        shown.picture = holder;
     }
     if (auto* text = dynamic_cast<TextWidget*>(rewardPart(row, "lblRewardCount", place))) {
         text->setVisible(true);
         text->setString(UtilScene::getDispItemNameNum(reward.type, reward.id, reward.count));
-        shown.parts.push_back(text);
         shown.text = text;
     }
     return shown;
 }
 
-/// Several rewards stand side by side in the place of one: each picture a gap after the text before it, and the texts
-/// made smaller alike, when need be, so that the last ends where the text of one reward would.
+/// Several rewards stand side by side in the place of one, each picture a gap after the text before it. When they
+/// would not fit, pictures, gaps and texts are made smaller alike, so that the last text ends where the text of one
+/// reward would and each reward looks as one does, only smaller.
 void lineUp(const Node* row, const std::vector<ShownReward>& rewards) {
     const Node* holder = find(row, "nodeItem2");
     const auto* ownText = find<TextWidget>(row, "lblRewardCount");
@@ -124,7 +124,7 @@ void lineUp(const Node* row, const std::vector<ShownReward>& rewards) {
     const float lead = textBox.minX() - pictureLeft;
 
     std::vector<float> widths;
-    float needed = 0;
+    float needed = kRewardGap * static_cast<float>(rewards.size() - 1);
     for (const ShownReward& reward : rewards) {
         float width = 0;
         if (reward.text) {
@@ -132,22 +132,28 @@ void lineUp(const Node* row, const std::vector<ShownReward>& rewards) {
             width = reward.text->getContentSize().width;
         }
         widths.push_back(width);
-        needed += width;
+        needed += lead + width;
     }
-    const auto count = static_cast<float>(rewards.size());
-    const float room = textBox.maxX() - pictureLeft - count * lead - (count - 1) * kRewardGap;
+    const float room = textBox.maxX() - pictureLeft;
     const float scale = needed > room ? std::max(room, 0.f) / needed : 1;
 
-    float offset = 0;
-    for (std::size_t place = 0; place < rewards.size(); ++place) {
-        const ShownReward& reward = rewards[place];
-        const float width = widths[place] * scale;
-        if (reward.text) {
-            reward.text->setTextAreaSize({width, reward.text->getTextAreaSize().height});
+    // Where each widget stands, measured from the left of the first picture at full size.
+    float start = 0;
+    auto moveInLine = [&](Node* part) {
+        part->setPositionX(pictureLeft + scale * (start + part->getPositionX() - pictureLeft));
+    };
+    for (std::size_t each = 0; each < rewards.size(); ++each) {
+        const ShownReward& reward = rewards[each];
+        if (reward.picture) {
+            moveInLine(reward.picture);
+            reward.picture->setScale(reward.picture->getScaleX() * scale);
+        }
+        if (reward.text && reward.text->getParent() != reward.picture) {
+            moveInLine(reward.text);
+            reward.text->setTextAreaSize({widths[each] * scale, reward.text->getTextAreaSize().height});
             reward.text->setShrinkToFit(true);
         }
-        for (Node* part : reward.parts) part->setPositionX(part->getPositionX() + offset);
-        offset += lead + width + kRewardGap;
+        start += lead + widths[each] + kRewardGap;
     }
 }
 

@@ -31,6 +31,8 @@ struct MissionList : testing::Test {
     drive::Driver game{{.player = drive::Player::Returning}};
 };
 
+constexpr const char* kRowFile = "Scene/MissionOrder/MissonListItemNode.csb";
+
 bool startsWith(const Node& node, std::string_view prefix) { return node.getName().starts_with(prefix); }
 
 /// The box around the pictures that the node and its descendants draw.
@@ -69,6 +71,14 @@ std::vector<std::pair<Rect, std::string>> rewardsShown(const Node* row) {
     return shown;
 }
 
+/// How wide the text stands in a row of one reward that has room for it.
+float fullWidth(const std::string& text) {
+    auto* probe = find<TextWidget>(UtilScene::loadCSB(kRowFile), "lblRewardCount");
+    probe->setString(text);
+    probe->setTextAreaSize({});
+    return probe->getContentSize().width;
+}
+
 bool inside(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin) && outer.contains(inner.origin + Vec2{inner.size.width, inner.size.height});
 }
@@ -76,7 +86,8 @@ bool inside(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 // Each reward of a row shows its picture and then its text, apart from the others, within the row and clear of
-// the row's button; a row of one reward keeps the place and width that its scene file gives the text.
+// the row's button, its text no smaller than three fifths of its size; a row of one reward keeps the place and width
+// that its scene file gives the text.
 TEST_F(MissionList, ShowsEveryRewardOfARowSideBySide) {
     // A field that opens along with coins: no mission of the game has such a pair yet.
     DataBase::MMissionRewardDao::getInstance()->resetEntities(DataBase::CsvReader(
@@ -99,6 +110,7 @@ TEST_F(MissionList, ShowsEveryRewardOfARowSideBySide) {
         for (std::size_t place = 0; place < texts.size(); ++place) {
             EXPECT_EQ(shown[2 * place].second, "") << title << ": a picture before each text";
             EXPECT_EQ(shown[2 * place + 1].second, texts[place]) << title;
+            EXPECT_GE(shown[2 * place + 1].first.size.width, 0.6f * fullWidth(texts[place])) << title << ": legible";
         }
         const Rect button = find(item, "btnCommit")->getWorldBox();
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -110,7 +122,7 @@ TEST_F(MissionList, ShowsEveryRewardOfARowSideBySide) {
         }
     }
 
-    const Node* fresh = UtilScene::loadCSB("Scene/MissionOrder/MissonListItemNode.csb");
+    const Node* fresh = UtilScene::loadCSB(kRowFile);
     const auto* one = find<TextWidget>(row("ノラフクを強化しよう"), "lblRewardCount");
     EXPECT_EQ(one->getPosition(), find(fresh, "lblRewardCount")->getPosition());
     EXPECT_EQ(one->getTextAreaSize(), find<TextWidget>(fresh, "lblRewardCount")->getTextAreaSize());
