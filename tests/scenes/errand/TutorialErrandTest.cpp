@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio/SoundManager.h"
 #include "data/UserData.h"
 #include "driver/Driver.h"
 #include "framework/base/Widgets.h"
@@ -82,6 +83,21 @@ TEST(ErrandList, TellsTheMapAtOnceThatItClosesAndStaysOpenInTheTutorial) {
     EXPECT_EQ(heard, 1);
     game.expectNo("popupQuestListNode");
     game.expectNo("btnShield");
+}
+
+// Whatever played while the errand list was open, its close button brings the map's music back.
+TEST(ErrandList, BringsBackTheMapsMusicAsItCloses) {
+    drive::Driver game({.player = drive::Player::Returning});
+    game.goTo(SceneId::QUEST);
+    game.tap("placeNode1/btnPlace");
+    game.until("popupQuestListNode");
+    auto* sound = Sound::SoundManager::getInstance();
+    sound->playBGM(Sound::BGM_GACHA);
+
+    game.tap("PopupQuestListView/btnClose");
+    game.expectNo("popupQuestListNode");
+    game.wait(3);
+    EXPECT_EQ(sound->getCurrentBGM(), Sound::BGM_EVENT);
 }
 
 }  // namespace
