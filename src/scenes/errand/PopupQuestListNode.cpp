@@ -44,7 +44,12 @@ void PopupQuestListNode::createModule() {
     view->backToMemberCallback = [this] { showPage(Page::Member); };
     view->clothCallback = leaveForClothes;
     view->startQuestCallback = [model] { model->sendQuestStart(); };
-    view->closeCallback = [this] { closePopup(); };
+    // The map hears of the close at once, and the popup cannot be closed in the tutorial.
+    view->closeCallback = [this] {
+        if (isTutorial()) return;
+        callBtnClose();
+        closePopup();
+    };
     model->startAnswerCallback = [this] { questStartCallback(); };
 }
 

@@ -18,7 +18,11 @@ constexpr float kRowsInView = 3.1f;
 }  // namespace
 
 void PopupQuestListView::initView() {
-    frame()->btnCloseCallback = [this] { closeCallback(); };
+    // Whatever played meanwhile, the map's music comes back as the popup closes.
+    frame()->btnCloseCallback = [this] {
+        Sound::SoundManager::getInstance()->playBGMFade(Sound::BGM_EVENT);
+        closeCallback();
+    };
     Sound::SoundManager::getInstance()->playBGMFade(Sound::BGM_EVENT);
 }
 

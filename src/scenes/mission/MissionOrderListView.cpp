@@ -62,15 +62,108 @@ std::string iconOf(const MMission& mission) {
     return fmt::format("Img/MissionOrder/icon_{}.png", kWeekdays[mission.weekday - 1]);
 }
 
-/// Of several rewards, the last one's picture lies on top and its text stays.
-void showReward(Node* row, const MissionReward& reward) {
+constexpr const char* kRowFile = "Scene/MissionOrder/MissonListItemNode.csb";
+constexpr float kRewardGap = 16;
+
+/// The widget of the row that shows the reward at that place: the row's own for the first, and for each further one
+/// a copy from the scene file, named "nodeItem2_2" and so on.
+Node* rewardPart(Node* row, std::string_view name, std::size_t place) {
+    Node* own = find(row, name);
+    if (place == 0 || !own) return own;
+    const RefPtr<Node> copy = find(UtilScene::loadCSB(kRowFile), name);
+    if (!copy) return own;
+    copy->removeFromParent();
+    copy->setName(fmt::format("{}_{}", name, place + 1));
+    own->getParent()->addChild(copy.get());
+    return copy.get();
+}
+
+/// What shows one reward: its picture (for an unlock the node that holds its text as well) and its text.
+struct ShownReward {
+    Node* picture = nullptr;
+    TextWidget* text = nullptr;
+};
+
+ShownReward showReward(Node* row, const MissionReward& reward, std::size_t place) {
     if (reward.isUnlock()) {
-        UtilScene::setImg(show(row, "nodeClear"), "imgUnlockReward", reward.unlockImage());
+        Node* clear = rewardPart(row, "nodeClear", place);
+        if (!clear) return {};
+        clear->setVisible(true);
+        UtilScene::setImg(clear, "imgUnlockReward", reward.unlockImage());
         UtilScene::setImg(row, "img", kKeyMissionIcon);
-    } else {
-        UtilScene::addChildNode(show(row, "nodeItem2"), "nodeItem2", reward.createPicture());
-        showText(row, "lblRewardCount", UtilScene::getDispItemNameNum(reward.type, reward.id, reward.count));
+        ShownReward shown{.picture = clear};
+        for (const RefPtr<Node>& child : clear->getChildren()) {
+            if (auto* text = dynamic_cast<TextWidget*>(child.get())) shown.text = text;
+        }
+        return shown;
     }
+    ShownReward shown;
+    if (Node* holder = rewardPart(row, "nodeItem2", place)) {
+        holder->setVisible(true);
+        holder->addChild(reward.createPicture());
+        shown.picture = holder;
+    }
+    if (auto* text = dynamic_cast<TextWidget*>(rewardPart(row, "lblRewardCount", place))) {
+        text->setVisible(true);
+        text->setString(UtilScene::getDispItemNameNum(reward.type, reward.id, reward.count));
+        shown.text = text;
+    }
+    return shown;
+}
+
+/// Several rewards stand side by side in the place of one, each picture a gap after the text before it. When they
+/// would not fit, pictures, gaps and texts are made smaller alike, so that the last text ends where the text of one
+/// reward would and each reward looks as one does, only smaller.
+void lineUp(const Node* row, const std::vector<ShownReward>& rewards) {
+    const Node* holder = find(row, "nodeItem2");
+    const auto* ownText = find<TextWidget>(row, "lblRewardCount");
+    if (rewards.size() < 2 || !holder || !ownText) return;
+    const float pictureLeft =
+        holder->getPositionX() - Define::ItemThumb::SIZES[ThumbSize::Medium].width * holder->getScaleX() / 2;
+    const Rect textBox = ownText->getBoundingBox();
+    const float lead = textBox.minX() - pictureLeft;
+
+    std::vector<float> widths;
+    float needed = kRewardGap * static_cast<float>(rewards.size() - 1);
+    for (const ShownReward& reward : rewards) {
+        float width = 0;
+        if (reward.text) {
+            reward.text->setTextAreaSize({0, reward.text->getTextAreaSize().height});
+            width = reward.text->getContentSize().width;
+        }
+        widths.push_back(width);
+        needed += lead + width;
+    }
+    const float room = textBox.maxX() - pictureLeft;
+    const float scale = needed > room ? std::max(room, 0.f) / needed : 1;
+
+    // Where each widget stands, measured from the left of the first picture at full size.
+    float start = 0;
+    auto moveInLine = [&](Node* part) {
+        part->setPositionX(pictureLeft + scale * (start + part->getPositionX() - pictureLeft));
+    };
+    for (std::size_t each = 0; each < rewards.size(); ++each) {
+        const ShownReward& reward = rewards[each];
+        if (reward.picture) {
+            moveInLine(reward.picture);
+            reward.picture->setScale(reward.picture->getScaleX() * scale);
+        }
+        if (reward.text && reward.text->getParent() != reward.picture) {
+            moveInLine(reward.text);
+            reward.text->setTextAreaSize({widths[each] * scale, reward.text->getTextAreaSize().height});
+            reward.text->setShrinkToFit(true);
+        }
+        start += lead + widths[each] + kRewardGap;
+    }
+}
+
+/// Every reward shows, in the order of the list.
+void showRewards(Node* row, const std::vector<MMissionReward>& rewards) {
+    std::vector<ShownReward> shown;
+    for (std::size_t place = 0; place < rewards.size(); ++place) {
+        shown.push_back(showReward(row, rewards[place], place));
+    }
+    lineUp(row, shown);
 }
 
 std::string orderRewardText(const MMission& order, const MissionReward& reward) {
@@ -161,8 +254,10 @@ Node* MissionOrderListView::createRow(const MissionRecord& record, int index) {
     showLooping(find(row, "NewIconNode"), mission.is_new != 0, "Scene/Common/NewIconNode.csb");
 
     setCondition(row, record);
-    for (const MMissionReward& reward : rewards) {
-        showsOrders() ? showOrderReward(row, master, reward) : showReward(row, reward);
+    if (showsOrders()) {
+        for (const MMissionReward& reward : rewards) showOrderReward(row, master, reward);
+    } else {
+        showRewards(row, rewards);
     }
     setCommitButton(row, record);
     bindButton(row, "btnCommit", {&commitCallback, index}, {.releaseTagTest = false});
