@@ -115,7 +115,8 @@ TEST_F(TutorialTest, LeadsToTheGardenCatWhicheverCatItIs) {
     EXPECT_FALSE(probe(find(&game.scene(), gardenCat), "tutorialCursolCat"));
     EXPECT_FALSE(touchable());
 
-    // On to the order, past the errand, whose team list leads to the first cat of all.
+    // On to the order. The steps between are skipped: the fixture leaves the cat's detail and the atelier bare, and
+    // the errand's team list points at the first cat of all, which is locked here beside the one cat that can go.
     game.restart();
     resumeAt(25, kCat);
     drive::takeTutorial(game, drive::Pupil::Obedient, diary);
