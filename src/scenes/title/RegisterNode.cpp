@@ -50,6 +50,11 @@ void RegisterNode::createModule() {
     getView()->monthCallback = [this] { monthCallback(getModel()->month); };
 }
 
+void RegisterNode::setName(const std::string& name) {
+    getModel()->setName(name);
+    getView()->showName();
+}
+
 void RegisterNode::setYear(int year) {
     getModel()->year = year;
     getView()->showBirthday();

@@ -23,6 +23,7 @@ private:
 class RegisterView : public View<RegisterModel> {
 public:
     void initView() override;
+    void showName();
     void showBirthday();
 
     Callback<> registerCallback, yearCallback, monthCallback;
@@ -30,7 +31,6 @@ public:
 private:
     void initBtn();
     void showTextArea() { nameField_.open(getModel()->getName()); }
-    void showName();
 
     EditField nameField_;
 };
@@ -40,8 +40,11 @@ class RegisterNode : public NodeTriad<RegisterNode, RegisterModel, RegisterView>
 public:
     void createModule();
 
+    /// Tidied as a typed name is.
+    void setName(const std::string& name);
     int getYear() const { return getModel()->year; }
     void setYear(int year);
+    int getMonth() const { return getModel()->month; }
     void setMonth(int month);
 
     Callback<void(const std::string& name, const std::string& birthday)> registerCallback;

@@ -187,10 +187,12 @@ void TitleView::showResisterPopup() {
         owner()->removeChildByName(kDrumrollName);
         if (!TitleModel::hasAccount()) showTapToStart();
     };
-    form->registerCallback = [this, popup](const std::string& name, const std::string& birthday) {
+    form->registerCallback = [this, popup, form](const std::string& name, const std::string& birthday) {
+        sent_ = {.name = name, .year = form->getYear(), .month = form->getMonth()};
         registCallback(name, birthday);
         popup->closePopup();
     };
+    if (sent_) form->setName(sent_->name);
     offerBirthdays(form);
 }
 
@@ -198,8 +200,9 @@ void TitleView::offerBirthdays(RegisterNode* form) {
     const std::tm today = fmt::localtime(Clock::now());
     const int thisYear = today.tm_year + 1900;
     const int thisMonth = today.tm_mon + 1;
-    form->setYear(thisYear - kPresetAge);
-    form->setMonth(1);
+    const Registration entry = sent_.value_or(Registration{.year = thisYear - kPresetAge, .month = 1});
+    form->setYear(entry.year);
+    form->setMonth(entry.month);
     form->yearCallback = [this, form, thisYear](int) {
         pickNumber(thisYear, thisYear - kOldestAge, form, &RegisterNode::setYear)->setInitIndex(kFirstAgeInView);
     };

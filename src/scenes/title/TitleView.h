@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "net/Types.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/TitleModel.h"
@@ -58,6 +60,14 @@ private:
     void showWarning(const std::string& text);
     void download(DownloadModel::DownloadType type, Callback<> then);
     PopupNode* addPopup(PopupNode* popup, const std::string& name = {});
+
+    /// What the registration popup last handed over, with which it opens again after a refusal.
+    struct Registration {
+        std::string name;
+        int year = 0;
+        int month = 0;
+    };
+    std::optional<Registration> sent_;
 };
 
 }  // namespace Scenes

@@ -1,5 +1,6 @@
 #include "scenes/tutorial/Checkpoints.h"
 
+#include "data/master/MConstant.h"
 #include "framework/Prelude.h"
 #include "framework/anim/SSCatNode.h"
 #include "framework/bars/MenuBarLayer.h"
@@ -13,12 +14,25 @@ namespace {
 using enum CursolType;
 using Names = std::vector<const char*>;
 
+/// A widget's name, or how to tell it when the step runs.
+class Name {
+public:
+    Name(const char* text) : text_(text) {}
+    Name(std::string (*tell)()) : tell_(tell) {}
+
+    std::string operator()() const { return tell_ ? tell_() : text_; }
+
+private:
+    const char* text_ = nullptr;
+    std::string (*tell_)() = nullptr;
+};
+
 /// A node that is looked up when its step runs: `scene / "placeNode1"`.
 struct Place {
     WeakRef<Node> TutorialManager::*start;
-    Names path;
+    std::vector<Name> path;
 
-    Place operator/(const char* name) const {
+    Place operator/(Name name) const {
         Place below = *this;
         below.path.push_back(name);
         return below;
@@ -27,10 +41,15 @@ struct Place {
     template <class T = Node>
     T* get() const {
         Node* found = TutorialManager::getInstance()->*start;
-        for (const char* name : path) found = find(found, name);
+        for (const Name& name : path) found = find(found, name());
         return dynamic_cast<T*>(found);
     }
 };
+
+/// The tutorial's cat in the garden, where a cat's node is named by its id.
+std::string gardenCatName() {
+    return fmt::format("sSCatNode{}", DataBase::MConstantDao::getInstance()->getInt64Value("tutorial.char_id"));
+}
 
 /// Calls a member of what lies at the place, if it is of that class.
 template <class T, class... Parameters, class... Arguments>
@@ -80,7 +99,7 @@ void save() { TutorialManager::getInstance()->sendApi(); }
 std::map<int, Checkpoint> makeCheckpoints() {
     const Place scene{&TutorialManager::currentScene};
     const Place node{&TutorialManager::currentNode};
-    const Place gardenCat = scene / "sSCatNode1";
+    const Place gardenCat = scene / &gardenCatName;
     const Place catPopup = node / "PopupCatView";
     constexpr const char* kCatCursol = "tutorialCursolCat";
 

@@ -14,6 +14,7 @@
 #include "framework/widgets/DrumrollNode.h"
 #include "net/PlatformUtils.h"
 #include "net/StoredKeys.h"
+#include "net/Types.h"
 #include "platform/ShopManager.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/OptionNode.h"
@@ -125,17 +126,28 @@ TEST(Title, EachTitleLoadsTheMastersOnce) {
     EXPECT_FALSE(platform->getIsCheckVersion());
 }
 
-TEST(Title, OffersTheMonthsOfThisYearOnlyUpToThisOne) {
-    Driver game;
+/// The registration popup that is open.
+Scenes::RegisterNode* registrationForm(Driver& game) {
+    Scenes::RegisterNode* form = nullptr;
+    for (Node* node = game.until("registerNode/btnYear"); node && !form; node = node->getParent()) {
+        form = dynamic_cast<Scenes::RegisterNode*>(node);
+    }
+    if (!form) throw std::runtime_error("the registration popup holds no form");
+    return form;
+}
+
+/// A new player who has heard the navigator's welcome.
+Scenes::RegisterNode* welcome(Driver& game) {
     game.tap("btnStart");
     game.tap("privacyNode/btnStart");
     game.until("tutorialTalkNode");
     for (int line = 0; line < 5; ++line) game.tap("btnAll");
-    Scenes::RegisterNode* form = nullptr;
-    for (Node* node = game.until("btnYear"); node && !form; node = node->getParent()) {
-        form = dynamic_cast<Scenes::RegisterNode*>(node);
-    }
-    ASSERT_TRUE(form);
+    return registrationForm(game);
+}
+
+TEST(Title, OffersTheMonthsOfThisYearOnlyUpToThisOne) {
+    Driver game;
+    Scenes::RegisterNode* form = welcome(game);
 
     const auto monthsOf = [&](int year) {
         form->setYear(year);
@@ -150,6 +162,45 @@ TEST(Title, OffersTheMonthsOfThisYearOnlyUpToThisOne) {
     const std::tm today = fmt::localtime(Clock::now());
     EXPECT_EQ(monthsOf(today.tm_year + 1900), static_cast<std::size_t>(today.tm_mon + 1));
     EXPECT_EQ(monthsOf(today.tm_year + 1899), 12u);
+}
+
+TEST(Title, ARefusedRegistrationOpensAgainWithWhatWasSent) {
+    Driver game;
+    Scenes::RegisterNode* form = welcome(game);
+    struct Case {
+        Network::ResultId refusal;
+        const char* name;
+        int year;
+        int month;
+        const char* says;
+    };
+    std::map<std::string, std::string> sent;
+    for (const Case& refused : {
+             Case{Network::NameLength, "たま", 2001, 7, "8文字以内"},
+             Case{Network::NameCharacters, "みけ", 1990, 12, "ひらがな・カタカナ・英数字で、\n入力"},
+             Case{Network::NameForbidden, "くろ", 1975, 3, "使用禁止文字"},
+             Case{Network::UnknownTransferId, "しろ", 2010, 10, "8文字以内"},
+         }) {
+        SCOPED_TRACE(refused.refusal);
+        game.tap("registerNode/btnName");
+        game.type(refused.name);
+        form->setYear(refused.year);
+        form->setMonth(refused.month);
+        sent = {{"name", refused.name}, {"birthday", fmt::format("{}{:02}", refused.year, refused.month)}};
+        game.server().spoilNext("auth/regist", std::to_string(refused.refusal));
+        game.tap("registerNode/btnRegister");
+        game.expectRequest("auth/regist", sent);
+        game.expect("txtContents", refused.says);
+        game.tap("=OK");
+
+        form = registrationForm(game);
+        game.expect("registerNode/txtNewNameValue", refused.name);
+        game.expect("registerNode/btnYear", std::to_string(refused.year));
+        game.expect("registerNode/btnMonth", std::to_string(refused.month));
+    }
+    game.tap("registerNode/btnRegister");
+    game.expectRequest("auth/regist", sent);
+    game.expectRequest("auth/login");
 }
 
 TEST(Download, OverTheTitleItStartsOnceAndBlocksTouches) {

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <sstream>
+
 #include "data/UserData.h"
+#include "data/master/MCharacter.h"
 #include "data/master/MConstant.h"
+#include "data/master/MMission.h"
 #include "data/master/MTutorialStory.h"
 #include "data/player/TEquip.h"
 #include "data/player/TItem.h"
 #include "data/player/TMission.h"
 #include "data/player/TPresent.h"
 #include "driver/Driver.h"
+#include "driver/Pupil.h"
 #include "engine/services/FileUtils.h"
 #include "framework/base/Owners.h"
 #include "framework/base/ScreenTable.h"
@@ -30,14 +37,53 @@ Id constant(const char* key) { return MConstantDao::getInstance()->getInt64Value
 
 class TutorialTest : public testing::Test {
 protected:
-    void resumeAt(int saved) {
+    /// With another cat as the tutorial's, if one is given.
+    void resumeAt(int saved, Id tutorialCat = 0) {
         game.until("TaptoStartNode");
+        if (tutorialCat != 0) makeTutorialCat(tutorialCat);
         // Bare, so that what the tables hold there is the resumption's doing alone.
         for (const SceneId id : {SceneId::CAT_DETAIL, SceneId::ATELIER}) {
             ScreenTable::getInstance()->scenes[id] = [] { return engine::create<BaseScene>(); };
         }
         game.server().arrange("tutorial " + std::to_string(saved));
         game.tap("btnStart");
+    }
+
+    /// Gives the tutorial another cat and that cat's first order: the constants, and the recorded answers that bring
+    /// the cat, its order and the order's story.
+    static void makeTutorialCat(Id cat) {
+        const Fields from = fieldsOf(constant("tutorial.char_id"));
+        const Fields to = fieldsOf(cat);
+        const auto setConstant = [](const std::string& key, Id value) {
+            MConstantDao::getInstance()->updateEntity(
+                {.key = key, .type = ConstantType::Number, .value = std::to_string(value)});
+        };
+        setConstant("tutorial.char_id", cat);
+        setConstant("tutorial.mission_id", to.at("mission_id"));
+        const engine::FileUtils& files = *engine::FileUtils::getInstance();
+        for (const char* answer : {"GardenFood", "Home2", "OrderClear", "Stroke1", "Stroke2"}) {
+            const std::string path = fmt::format("Tutorial/{}.data", answer);
+            std::string text = files.read(path).value();
+            for (const auto& [field, id] : from) {
+                text = std::regex_replace(text, std::regex(fmt::format("\"{}\": {}\\b", field, id)),
+                                          fmt::format("\"{}\": {}", field, to.at(field)));
+            }
+            engine::FileUtils::write(files.getWritablePath() + "res/" + path, text);
+        }
+    }
+
+    using Fields = std::map<std::string, Id>;
+
+    /// The ids by which the recorded answers name the tutorial's cat and what comes with it.
+    static Fields fieldsOf(Id cat) {
+        const Id order = MCharacterMissionDao::getInstance()->selectById(cat, 1).mission_id;
+        Fields fields{{"char_id", cat},
+                      {"costume_id", MCharacterDao::getInstance()->selectById(cat).costume_id},
+                      {"mission_id", order}};
+        for (const MMissionReward& reward : MMissionRewardDao::getInstance()->selectByMissionId(order)) {
+            if (reward.object_type == ObjectType::Story) fields["object_id"] = reward.object_id;
+        }
+        return fields;
     }
 
     drive::Driver game{{.player = drive::Player::Returning, .stayOnTitle = true}};
@@ -49,6 +95,32 @@ TEST_F(TutorialTest, ResumesInTheGardenAtTheNextCheckpoint) {
     EXPECT_EQ(checkPoint(), 26);
     game.tap("sSCatNode1/btnClick");
     game.expect("bmlblOk", "にゃんプレをあげる");
+}
+
+TEST_F(TutorialTest, LeadsToTheGardenCatWhicheverCatItIs) {
+    constexpr Id kCat = 2;
+    const std::string gardenCat = fmt::format("sSCatNode{}", kCat);
+    const auto touchable = [&] {
+        return find<engine::Button>(find(&game.scene(), gardenCat), "btnClick")->isEnabled();
+    };
+    std::ostringstream diary;
+
+    resumeAt(8, kCat);
+    drive::takeTutorial(game, drive::Pupil::Obedient, diary, 9);
+    game.tap("btnAll");
+    game.tap("btnAll");
+    game.expect(gardenCat + "/tutorialCursolCat");
+    EXPECT_TRUE(touchable());
+    drive::takeTutorial(game, drive::Pupil::Obedient, diary, 12);
+    EXPECT_FALSE(probe(find(&game.scene(), gardenCat), "tutorialCursolCat"));
+    EXPECT_FALSE(touchable());
+
+    // On to the order. The steps between are skipped: the fixture leaves the cat's detail and the atelier bare, and
+    // the errand's team list points at the first cat of all, which is locked here beside the one cat that can go.
+    game.restart();
+    resumeAt(25, kCat);
+    drive::takeTutorial(game, drive::Pupil::Obedient, diary);
+    game.expectRequest("tutorial/update", {{"tutorial", "-1"}});
 }
 
 TEST_F(TutorialTest, EachCheckpointLocksTheHeaderAndTheSideMenuBar) {
