@@ -252,13 +252,36 @@ TEST_F(Thumbnails, DetailsAreThoseOfTheOwnedPieceOrElseOfTheMaster) {
     game.expectNo("detailInfoNode");
 
     show<PopupItemInfoNode>()->loadUserItem("素材詳細", kCarrot);
-    game.expect("lblHaveNum", "所持数 5 / 999");
+    game.expect("lblHaveNum", "所持数 5 / 9,999,999");
     game.expect("lblGetItem", "裏庭 で収穫");
     game.wait(0.5f);
     game.shot("item-info");
     show<PopupItemInfoNode>()->loadUserItem("素材詳細", kEgg);
     game.expect("lblHaveNum", "未入手");
     game.expect("lblGetItem", "オツカイ で入手");
+}
+
+TEST_F(Thumbnails, AnItemsCountIsGroupedAndReadAgainstTheCapOfItsKind) {
+    const struct {
+        Id item;
+        int count;
+        const char* line;
+    } cases[] = {
+        {kCarrot, 1500, "所持数 1,500 / 9,999,999"},
+        {kCarrot, 12'345'678, "所持数 9,999,999 / 9,999,999"},
+        {20001, 7, "所持数 7 / 100"},
+        {20001, 150, "所持数 100 / 100"},
+        {10001, 1'234'567, "所持数 1,234,567 / 9,999,999"},
+        {10002, 1000, "所持数 1,000 / 9,999,999"},
+        // A currency that is neither coin is pictured, and capped, as a material.
+        {10003, 2000, "所持数 2,000 / 9,999,999"},
+    };
+    game.allowMissing("material/mtrl_");  // The currencies and the ticket have no material picture.
+    for (const auto& [item, count, line] : cases) {
+        fill<TItemDao>({{{"item_id", item}, {"item_num", count}}});
+        show<PopupItemInfoNode>()->loadUserItem("素材詳細", item);
+        game.expect("lblHaveNum", line);
+    }
 }
 
 TEST_F(Thumbnails, AQuestionIsDecidedOnlyByYesAndAResultByAnyClosing) {

@@ -60,9 +60,21 @@ void PopupItemInfoModel::setupItemInfoUser(Id itemId) {
     userItem = TItemDao::getInstance()->selectById(itemId);
 }
 
+int PopupItemInfoModel::getMaxCount() const {
+    // The popup pictures every item as a material; the cap is that of a thumbnail of the item's own kind.
+    const auto kind = makeRef<ItemThumbModel>();
+    kind->thumbType = ThumbType::Material;
+    kind->setItemThumbItemType(item.item_id, false);
+    if (kind->thumbType == ThumbType::None) kind->thumbType = ThumbType::Material;
+    return kind->getMaxCount();
+}
+
 std::string PopupItemInfoModel::getHaveText() const {
     if (!userItem) return {};
-    return userItem->item_id > 0 ? fmt::format("所持数 {} / {}", userItem->item_num, kMostItemsShown) : "未入手";
+    if (userItem->item_id <= 0) return "未入手";
+    const int cap = getMaxCount();
+    return fmt::format("所持数 {} / {}", UtilTool::format3CommaString(userItem->item_num, cap),
+                       UtilTool::format3CommaString(cap));
 }
 
 void PopupItemInfoView::show(const std::string& title) {

@@ -29,6 +29,8 @@ void showUserEquipInfo(Id serialId);
 struct PopupItemInfoModel : Model {
     void setupItemInfo(Id itemId);
     void setupItemInfoUser(Id itemId);
+    /// The most that the count line shows, by the item's kind.
+    int getMaxCount() const;
     std::string getHaveText() const;
 
     DataBase::MItem item;
