@@ -261,22 +261,18 @@ TEST_F(Thumbnails, DetailsAreThoseOfTheOwnedPieceOrElseOfTheMaster) {
     game.expect("lblGetItem", "オツカイ で入手");
 }
 
-TEST_F(Thumbnails, AnItemsCountIsGroupedAndReadAgainstTheCapOfItsKind) {
+TEST_F(Thumbnails, AnItemsCountIsGroupedInFullAndReadAgainstTheCapOfItsPicture) {
     const struct {
         Id item;
         int count;
         const char* line;
     } cases[] = {
         {kCarrot, 1500, "所持数 1,500 / 9,999,999"},
-        {kCarrot, 12'345'678, "所持数 9,999,999 / 9,999,999"},
-        {20001, 7, "所持数 7 / 100"},
-        {20001, 150, "所持数 100 / 100"},
-        {10001, 1'234'567, "所持数 1,234,567 / 9,999,999"},
-        {10002, 1000, "所持数 1,000 / 9,999,999"},
-        // A currency that is neither coin is pictured, and capped, as a material.
-        {10003, 2000, "所持数 2,000 / 9,999,999"},
+        {kCarrot, 12'345'678, "所持数 12,345,678 / 9,999,999"},
+        // A ticket is pictured as a material too, and its count is not cut to the hundred that a ticket shows.
+        {20001, 150, "所持数 150 / 9,999,999"},
     };
-    game.allowMissing("material/mtrl_");  // The currencies and the ticket have no material picture.
+    game.allowMissing("material/mtrl_20001");  // The ticket has no material picture.
     for (const auto& [item, count, line] : cases) {
         fill<TItemDao>({{{"item_id", item}, {"item_num", count}}});
         show<PopupItemInfoNode>()->loadUserItem("素材詳細", item);

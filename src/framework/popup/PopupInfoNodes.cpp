@@ -60,30 +60,21 @@ void PopupItemInfoModel::setupItemInfoUser(Id itemId) {
     userItem = TItemDao::getInstance()->selectById(itemId);
 }
 
-int PopupItemInfoModel::getMaxCount() const {
-    // The popup pictures every item as a material; the cap is that of a thumbnail of the item's own kind.
-    const auto kind = makeRef<ItemThumbModel>();
-    kind->thumbType = ThumbType::Material;
-    kind->setItemThumbItemType(item.item_id, false);
-    if (kind->thumbType == ThumbType::None) kind->thumbType = ThumbType::Material;
-    return kind->getMaxCount();
-}
-
-std::string PopupItemInfoModel::getHaveText() const {
+std::string PopupItemInfoModel::getHaveText(int cap) const {
     if (!userItem) return {};
     if (userItem->item_id <= 0) return "未入手";
-    const int cap = getMaxCount();
-    return fmt::format("所持数 {} / {}", UtilTool::format3CommaString(userItem->item_num, cap),
+    return fmt::format("所持数 {} / {}", UtilTool::format3CommaString(userItem->item_num),
                        UtilTool::format3CommaString(cap));
 }
 
 void PopupItemInfoView::show(const std::string& title) {
     const MItem& item = getModel()->item;
-    showInPopup(*owner(), load("Scene/Common/Popup/PopupItemInfoNode.csb"), "PopupItemInfo", title,
-                ItemThumbNode::createPicture(ThumbType::Material, item.item_id, ThumbSize::Large));
+    // Every item is pictured as a material, and its count is read against that picture's cap.
+    ItemThumbNode* picture = ItemThumbNode::createPicture(ThumbType::Material, item.item_id, ThumbSize::Large);
+    showInPopup(*owner(), load("Scene/Common/Popup/PopupItemInfoNode.csb"), "PopupItemInfo", title, picture);
     setText("lblName", item.name);
     setText("lblInfo", item.description);
-    setText("lblHaveNum", getModel()->getHaveText());
+    setText("lblHaveNum", getModel()->getHaveText(picture->getModel()->getMaxCount()));
     setText("lblGetItem", item.acquisition_id == AcquisitionType::Garden ? "裏庭 で収穫" : "オツカイ で入手");
 }
 

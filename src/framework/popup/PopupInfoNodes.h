@@ -29,9 +29,8 @@ void showUserEquipInfo(Id serialId);
 struct PopupItemInfoModel : Model {
     void setupItemInfo(Id itemId);
     void setupItemInfoUser(Id itemId);
-    /// The most that the count line shows, by the item's kind.
-    int getMaxCount() const;
-    std::string getHaveText() const;
+    /// The count that the player has, in full, against the given cap.
+    std::string getHaveText(int cap) const;
 
     DataBase::MItem item;
     /// None when the popup leaves out what the player has.
