@@ -252,13 +252,32 @@ TEST_F(Thumbnails, DetailsAreThoseOfTheOwnedPieceOrElseOfTheMaster) {
     game.expectNo("detailInfoNode");
 
     show<PopupItemInfoNode>()->loadUserItem("素材詳細", kCarrot);
-    game.expect("lblHaveNum", "所持数 5 / 999");
+    game.expect("lblHaveNum", "所持数 5 / 9,999,999");
     game.expect("lblGetItem", "裏庭 で収穫");
     game.wait(0.5f);
     game.shot("item-info");
     show<PopupItemInfoNode>()->loadUserItem("素材詳細", kEgg);
     game.expect("lblHaveNum", "未入手");
     game.expect("lblGetItem", "オツカイ で入手");
+}
+
+TEST_F(Thumbnails, AnItemsCountIsGroupedInFullAndReadAgainstTheCapOfItsPicture) {
+    const struct {
+        Id item;
+        int count;
+        const char* line;
+    } cases[] = {
+        {kCarrot, 1500, "所持数 1,500 / 9,999,999"},
+        {kCarrot, 12'345'678, "所持数 12,345,678 / 9,999,999"},
+        // A ticket is pictured as a material too, and its count is not cut to the hundred that a ticket shows.
+        {20001, 150, "所持数 150 / 9,999,999"},
+    };
+    game.allowMissing("material/mtrl_20001");  // The ticket has no material picture.
+    for (const auto& [item, count, line] : cases) {
+        fill<TItemDao>({{{"item_id", item}, {"item_num", count}}});
+        show<PopupItemInfoNode>()->loadUserItem("素材詳細", item);
+        game.expect("lblHaveNum", line);
+    }
 }
 
 TEST_F(Thumbnails, AQuestionIsDecidedOnlyByYesAndAResultByAnyClosing) {

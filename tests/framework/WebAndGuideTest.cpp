@@ -47,6 +47,17 @@ TEST_F(AtHome, AWebPopupShowsItsTitleAndDropsItsPageBeforeItCloses) {
     EXPECT_NEAR(page->getWorldBox().center().x, 667, 1);
     game.wait(1);
     game.shot("web-popup");
+    // The page, its scroll bar with it, lies on the frame's cream, and the frame and its close button in the window.
+    const auto holds = [](const Rect& outer, const Rect& inner, float border) {
+        return inner.minX() >= outer.minX() + border && inner.maxX() <= outer.maxX() - border &&
+               inner.minY() >= outer.minY() + border && inner.maxY() <= outer.maxY() - border;
+    };
+    constexpr float kFrameBorder = 16;
+    const Rect window{{0, 0}, {1334, 750}};
+    const Rect frame = probe(layer, "imgBk")->getWorldBox();
+    EXPECT_TRUE(holds(frame, page->getWorldBox(), kFrameBorder));
+    EXPECT_TRUE(holds(window, frame, 0));
+    EXPECT_TRUE(holds(window, probe(layer, "btnClose")->getWorldBox(), 0));
     layer->getPopup()->closePopupByBackKey();
     EXPECT_FALSE(probe(layer, url));
     game.wait(0.5f);

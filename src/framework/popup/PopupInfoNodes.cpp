@@ -60,18 +60,21 @@ void PopupItemInfoModel::setupItemInfoUser(Id itemId) {
     userItem = TItemDao::getInstance()->selectById(itemId);
 }
 
-std::string PopupItemInfoModel::getHaveText() const {
+std::string PopupItemInfoModel::getHaveText(int cap) const {
     if (!userItem) return {};
-    return userItem->item_id > 0 ? fmt::format("所持数 {} / {}", userItem->item_num, kMostItemsShown) : "未入手";
+    if (userItem->item_id <= 0) return "未入手";
+    return fmt::format("所持数 {} / {}", UtilTool::format3CommaString(userItem->item_num),
+                       UtilTool::format3CommaString(cap));
 }
 
 void PopupItemInfoView::show(const std::string& title) {
     const MItem& item = getModel()->item;
-    showInPopup(*owner(), load("Scene/Common/Popup/PopupItemInfoNode.csb"), "PopupItemInfo", title,
-                ItemThumbNode::createPicture(ThumbType::Material, item.item_id, ThumbSize::Large));
+    // Every item is pictured as a material, and its count is read against that picture's cap.
+    ItemThumbNode* picture = ItemThumbNode::createPicture(ThumbType::Material, item.item_id, ThumbSize::Large);
+    showInPopup(*owner(), load("Scene/Common/Popup/PopupItemInfoNode.csb"), "PopupItemInfo", title, picture);
     setText("lblName", item.name);
     setText("lblInfo", item.description);
-    setText("lblHaveNum", getModel()->getHaveText());
+    setText("lblHaveNum", getModel()->getHaveText(picture->getModel()->getMaxCount()));
     setText("lblGetItem", item.acquisition_id == AcquisitionType::Garden ? "裏庭 で収穫" : "オツカイ で入手");
 }
 

@@ -29,7 +29,8 @@ void showUserEquipInfo(Id serialId);
 struct PopupItemInfoModel : Model {
     void setupItemInfo(Id itemId);
     void setupItemInfoUser(Id itemId);
-    std::string getHaveText() const;
+    /// The count that the player has, in full, against the given cap.
+    std::string getHaveText(int cap) const;
 
     DataBase::MItem item;
     /// None when the popup leaves out what the player has.
