@@ -201,5 +201,15 @@ TEST_F(PhoneTest, ANotificationReplacesTheOneWithItsId) {
     EXPECT_EQ(pending.at(LocalNotification::kFoodId).text, "second");
 }
 
+TEST_F(PhoneTest, OnlyTheLatestCallsAreKept) {
+    const int calls = static_cast<int>(Phone::kKeptCalls) * 2 + 1;
+    for (int id = 0; id < calls; ++id) LocalNotification::cancel(id);
+
+    const auto kept = Phone::current()->callsOf("cancelLocalNotification");
+    ASSERT_EQ(kept.size(), Phone::kKeptCalls);
+    EXPECT_EQ(kept.front().arguments, std::vector<engine::JavaValue>{calls - static_cast<int>(Phone::kKeptCalls)});
+    EXPECT_EQ(kept.back().arguments, std::vector<engine::JavaValue>{calls - 1});
+}
+
 }  // namespace
 }  // namespace desktop

@@ -98,6 +98,7 @@ std::optional<JavaValue> Phone::callStatic(const JavaCall& call) {
     {
         const std::lock_guard lock(mutex_);
         record_.push_back(call);
+        if (record_.size() > kKeptCalls) record_.pop_front();
     }
     const auto found = methods_.find(keyOf(call));
     if (found == methods_.end()) return std::nullopt;

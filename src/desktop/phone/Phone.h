@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,10 +26,13 @@ public:
     /// The installed phone, or null.
     static std::shared_ptr<Phone> current();
 
+    /// How many of the latest calls `callsOf` looks through: a game that runs for days makes calls without end.
+    static constexpr std::size_t kKeptCalls = 100;
+
     Phone();
     std::optional<engine::JavaValue> callStatic(const engine::JavaCall& call) override;
 
-    /// The calls of that method so far, oldest first.
+    /// The calls of that method among the latest `kKeptCalls`, oldest first.
     std::vector<engine::JavaCall> callsOf(const std::string& method) const;
     /// Those that are pending, by id.
     const std::map<int, Notification>& notifications() const { return notifications_; }
@@ -47,7 +52,7 @@ private:
     std::map<int, Notification> notifications_;
 
     mutable std::mutex mutex_;
-    std::vector<engine::JavaCall> record_;
+    std::deque<engine::JavaCall> record_;
 };
 
 }  // namespace desktop
