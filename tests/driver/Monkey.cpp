@@ -135,6 +135,7 @@ bool looksLikeAWayOut(const Node& node) {
 bool findWayHome(Driver& driver, std::ostream& diary) {
     constexpr int kMostSteps = 300;
     constexpr float kGlance = 0.5f;
+    bool typedLast = false;
     for (int step = 0; step < kMostSteps; ++step) {
         driver.wait(kGlance);
         if (Director::getInstance()->hasEnded()) driver.restart();
@@ -166,12 +167,15 @@ bool findWayHome(Driver& driver, std::ostream& diary) {
                 continue;
             }
         }
-        // An edit box may keep the focus after Enter; then one of the buttons leads on.
-        if (events().getTextInput() && step % 2 == 0) {
+        // A plain name gets past a form that was refused for what the monkey typed. An edit box may keep the focus
+        // after Enter; then one of the buttons leads on.
+        if (events().getTextInput() && !typedLast) {
             diary << "type\n";
             driver.type("たま");
+            typedLast = true;
             continue;
         }
+        typedLast = false;
         std::vector<Node*> reachable;
         std::vector<Node*> waysOut;
         for (Node* node : liveWidgets()) {
