@@ -23,6 +23,8 @@ constexpr std::array kTabs{MissionType::Normal, MissionType::Daily, MissionType:
 constexpr std::array kWeekdays{"sun", "mon", "tue", "wen", "thu", "fri", "sat"};
 constexpr float kRowsInView = 2.4f;
 constexpr float kCommitPadding = 40;
+constexpr const char* kRowFile = "Scene/MissionOrder/MissonListItemNode.csb";
+constexpr float kRewardGap = 16;
 
 std::string ofTab(const char* prefix, MissionType type) { return prefix + std::to_string(static_cast<int>(type)); }
 
@@ -61,9 +63,6 @@ std::string iconOf(const MMission& mission) {
     if (mission.weekday < 1 || mission.weekday > std::ssize(kWeekdays)) return "";
     return fmt::format("Img/MissionOrder/icon_{}.png", kWeekdays[mission.weekday - 1]);
 }
-
-constexpr const char* kRowFile = "Scene/MissionOrder/MissonListItemNode.csb";
-constexpr float kRewardGap = 16;
 
 /// The widget of the row that shows the reward at that place: the row's own for the first, and for each further one
 /// a copy from the scene file, named "nodeItem2_2" and so on.
@@ -245,7 +244,7 @@ void MissionOrderListView::createListView() {
 
 Node* MissionOrderListView::createRow(const MissionRecord& record, int index) {
     const auto& [master, mission, rewards] = record;
-    Node* row = UtilScene::loadCSB("Scene/MissionOrder/MissonListItemNode.csb");
+    Node* row = UtilScene::loadCSB(kRowFile);
     if (const std::string icon = iconOf(master); !icon.empty()) UtilScene::setImg(row, "img", icon);
     UtilScene::setText(row, "lbl1", master.title);
     if (master.end_at != 0) {

@@ -47,9 +47,7 @@ struct Place {
 };
 
 /// The tutorial's cat in the garden, where a cat's node is named by its id.
-std::string gardenCatName() {
-    return fmt::format("sSCatNode{}", DataBase::MConstantDao::getInstance()->getInt64Value("tutorial.char_id"));
-}
+std::string gardenCatName() { return fmt::format("sSCatNode{}", tutorialCatId()); }
 
 /// Calls a member of what lies at the place, if it is of that class.
 template <class T, class... Parameters, class... Arguments>

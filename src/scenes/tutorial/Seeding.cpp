@@ -20,8 +20,6 @@ constexpr Id kFirstQuest = 1;
 
 Id constant(const std::string& key) { return MConstantDao::getInstance()->getInt64Value(key); }
 
-Id catId() { return constant("tutorial.char_id"); }
-
 void reloadUser() { CommonData::UserData::getInstance()->updateUserData(); }
 
 void setItem(Id itemId, std::int64_t count) {
@@ -38,7 +36,7 @@ void setRecipeNeeds(const std::vector<Material>& materials, std::int64_t cost) {
 
 void markFirstStoryRead() {
     TStoryDao::getInstance()->updateEntity(
-        {.story_id = MStoryDao::getInstance()->selectByCharIdLimit1(catId()).story_id});
+        {.story_id = MStoryDao::getInstance()->selectByCharIdLimit1(tutorialCatId()).story_id});
 }
 
 MMission placeOrder() {
@@ -49,6 +47,8 @@ MMission placeOrder() {
 }
 
 }  // namespace
+
+Id tutorialCatId() { return constant("tutorial.char_id"); }
 
 void registFoodMaterial() {
     const Id foodId = constant("tutorial.food_id");
@@ -65,7 +65,7 @@ void registGachaTicket() { setItem(MItemDao::getInstance()->selectByGachaTicket(
 
 void registStory() {
     markFirstStoryRead();
-    TCharacterDao::getInstance()->updateEntity({.char_id = catId()});
+    TCharacterDao::getInstance()->updateEntity({.char_id = tutorialCatId()});
 }
 
 void registEquip() {
@@ -92,8 +92,8 @@ void registOrderPresent() {
     TPresentDao::getInstance()->updateEntity(
         {.present_id = order.condition_filter, .present_num = static_cast<int>(order.condition_value)});
 
-    TCharacter cat = TCharacterDao::getInstance()->selectById(catId());
-    cat.char_id = catId();
+    TCharacter cat = TCharacterDao::getInstance()->selectById(tutorialCatId());
+    cat.char_id = tutorialCatId();
     cat.atk = 0;
     cat.level = MCharacterMissionDao::getInstance()->selectByMissionId(order.mission_id).level;
     cat.friendly = MCharacterLevelDao::getInstance()->selectById(cat.level).friendly;

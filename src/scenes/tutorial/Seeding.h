@@ -1,7 +1,12 @@
 #pragma once
 
+#include "define/Types.h"
+
 /// The tutorial never asks the server, so it puts the rows that its next step needs into the player's tables itself.
 namespace Scenes::Tutorial {
+
+/// The cat that the tutorial leads the player to.
+Id tutorialCatId();
 
 /// Exactly what it takes to cook the first food once.
 void registFoodMaterial();
