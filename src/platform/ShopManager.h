@@ -20,6 +20,8 @@ public:
 
     void purchase(const std::string& productId);
     void callbackFunc(PurchaseResult result) override;
+    /// A manager that leaves while the store has yet to answer takes the overlay of its purchase down with it.
+    void onExit() override;
 
     /// Loads the receipts that await delivery and tells whether there are any.
     bool isNotificationFromFile();
@@ -44,6 +46,8 @@ private:
     void onDelivered(const std::string& key);
 
     PurchaseResult result_ = PurchaseResult::None;
+    /// From the purchase until the store's result is handled, the overlay that went up for it is this manager's.
+    engine::WeakRef<engine::Scene> overlaidScene_;
     std::map<std::string, platform::Receipt> pending_;
 };
 

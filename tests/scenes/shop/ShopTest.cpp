@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/master/MConstant.h"
+#include "desktop/phone/Profile.h"
+#include "desktop/phone/Store.h"
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
+#include "platform/ShopManager.h"
 #include "scenes/shop/PopupShopNode.h"
 #include "scenes/shop/PresentBoxListNode.h"
 #include "scenes/shop/PurchaseInfoNode.h"
@@ -159,6 +164,112 @@ TEST_F(Shop, AnAnswerOfAnotherStatusBuysNothing) {
         game.wait(2);
         game.expectNo(unwanted);
         game.tap("PopupShopView/btnClose");
+    }
+}
+
+/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
+void tapAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    const engine::Vec2 at = *drive::aimAt(path).point;
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+/// The purchase manager of the shop on show.
+engine::WeakRef<ShopManager> shopManager(drive::Driver& game) {
+    for (Node* child : game.until("PopupShopView")->getParent()->getChildren()) {
+        if (auto* manager = dynamic_cast<ShopManager*>(child)) return manager;
+    }
+    return {};
+}
+
+void leaveTheShop(drive::Driver& game) { game.until("PopupShopView")->getParent()->removeFromParent(); }
+
+struct PurchaseEnding {
+    enum class Outcome { Bought, Nothing, Refused, Kept };
+
+    const char* name;
+    bool storeOpens;  // whether the shop is still there when the store would open
+    Outcome outcome;
+    void (*end)(drive::Driver&);
+};
+
+/// Buys coins, with the back key in the moment between the check's answer and the store, and ends the purchase so.
+void endAPurchase(bool slowCheck, const PurchaseEnding& ending) {
+    using enum PurchaseEnding::Outcome;
+    drive::Driver game{{.player = drive::Player::Returning}};
+    game.tap("btnBuyMoney");
+    game.tap("PopupShopView/btnOk");
+    if (slowCheck) game.server().spoilNext("shop/check", "slow");
+    tapAndGoOn(game, "=はい");
+
+    const engine::WeakRef<ShopManager> manager = shopManager(game);
+    const auto isAboutToOpenTheStore = [&] {
+        return manager.get() && manager.get()->isScheduled("productRequestStart");
+    };
+    if (!game.runUntil(isAboutToOpenTheStore)) throw std::runtime_error("the store is never asked");
+    if (ending.storeOpens) {
+        game.back();
+        game.expect("PhoneStore");
+    }
+    ending.end(game);
+
+    game.runUntil([] { return !UtilScene::isLoadingAnim(); });
+    game.wait(1);
+    EXPECT_FALSE(UtilScene::isLoadingAnim());
+    switch (ending.outcome) {
+        case Bought: game.tap("=OK"); break;
+        case Refused:
+            game.expect("=購入エラーが発生しました。");
+            game.tap("=OK");
+            game.login();
+            break;
+        case Kept:
+            // The store keeps what it was paid for, and the next start delivers it.
+            EXPECT_EQ(desktop::store::count(), 1);
+            game.restart();
+            game.login();
+            EXPECT_EQ(desktop::store::count(), 0);
+            break;
+        case Nothing: break;
+    }
+    if (!drive::findShown("PopupShopView/btnClose").empty()) game.tap("PopupShopView/btnClose");
+    game.tap("btnBuyMoney");
+    game.expect("PopupShopView");
+}
+
+// From the tap on "はい" to the store's result the overlay covers the shop, so that the back key in the moment before
+// the store opens leaves the shop as it is; and however the purchase ends, the overlay is gone afterwards. A manager
+// that leaves first takes its overlay with it, and the receipt of a pack bought after that waits for the next start.
+TEST(CoinPurchase, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
+    using enum PurchaseEnding::Outcome;
+    const PurchaseEnding endings[] = {
+        {"a purchase", true, Bought, [](drive::Driver& game) { game.tap("PhoneStore/btnBuy"); }},
+        {"a cancel", true, Nothing, [](drive::Driver& game) { game.tap("PhoneStore/btnCancel"); }},
+        {"the back key on the store", true, Nothing, [](drive::Driver& game) { game.back(); }},
+        {"the store's error", true, Refused,
+         [](drive::Driver& game) {
+             // A store that cannot keep the transaction reports an error.
+             std::filesystem::create_directories(desktop::phonePath("store.json"));
+             game.tap("PhoneStore/btnBuy");
+         }},
+        {"the shop leaving before the store opens", false, Nothing, leaveTheShop},
+        {"the shop leaving while the store is open", true, Kept,
+         [](drive::Driver& game) {
+             leaveTheShop(game);
+             game.tap("PhoneStore/btnBuy");
+         }},
+    };
+    for (const bool slow : {false, true}) {
+        for (const PurchaseEnding& ending : endings) {
+            SCOPED_TRACE(fmt::format("{}, after a {} check", ending.name, slow ? "slow" : "quick"));
+            try {
+                endAPurchase(slow, ending);
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
     }
 }
 
