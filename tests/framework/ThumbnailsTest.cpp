@@ -303,8 +303,12 @@ TEST_F(Thumbnails, AQuestionIsDecidedOnlyByYesAndAResultByAnyClosing) {
     result->onDecided = note("ok");
     game.wait(1);
     game.shot("thumb-result");
+    const WeakRef<PopupThumbOneBtnNode> shell = result;
     result->getPopupNode()->closePopupByBackKey();
     game.expectNo("txtMsg");
+    // Once its popup has gone, so has the node that held it.
+    game.wait(1.5f);
+    EXPECT_TRUE(!shell.get() || !shell.get()->getParent());
 
     UserData::getInstance()->setTutorialCheckPoint(5);
     EXPECT_FALSE(find<Button>(ask(), "btnLeft")->isEnabled());

@@ -106,6 +106,12 @@ PopupNode* PopupThumbOneBtnView::setPopup(Node* content) {
     return popup;
 }
 
+void PopupThumbOneBtnNode::removeChild(Node* child, bool cleanup) {
+    const bool isPopup = child && child == getPopupNode();
+    PopupThumbNode::removeChild(child, cleanup);
+    if (isPopup) removeFromParent(cleanup);
+}
+
 PopupNode* PopupThumbTwoBtnView::setPopup(Node* content) {
     PopupNode* popup = PopupNode::createNode();
     popup->addContentWithTwoBtn(content, PopupType::Middle, false, "", "はい", "いいえ");

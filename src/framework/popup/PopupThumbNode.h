@@ -110,6 +110,9 @@ class PopupThumbOneBtnNode : public PopupThumbNode<PopupThumbOneBtnNode, PopupTh
 public:
     void showShine1Effect() { getView()->showShine1Effect(); }
     void showShine2Effect() { getView()->showShine2Effect(); }
+
+    /// No caller keeps the notice once it has been read, so it leaves with its popup rather than stay an empty shell.
+    void removeChild(Node* child, bool cleanup = true) override;
 };
 
 /// Asks "はい" or "いいえ". Only "はい" decides, and in the tutorial it is the only answer.
