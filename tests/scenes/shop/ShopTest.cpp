@@ -195,8 +195,32 @@ struct PurchaseEnding {
     void (*end)(drive::Driver&);
 };
 
-/// Buys coins, with the back key in the moment between the check's answer and the store, and ends the purchase so.
-void endAPurchase(bool slowCheck, const PurchaseEnding& ending) {
+/// What a player may do in the moment between the check's answer and the store.
+struct Disturbance {
+    const char* name;
+    void (*disturb)(drive::Driver&);
+};
+
+const Disturbance kBackKey{"the back key", [](drive::Driver& game) { game.back(); }};
+const Disturbance kOtherDisturbances[] = {
+    {"a tap on the shop's close button",
+     [](drive::Driver& game) {
+         const engine::Vec2 at = game.until("PopupShopView/btnClose")->getWorldBox().center();
+         drive::events().touchBegan(0, at);
+         game.frame();
+         drive::events().touchEnded(0, at);
+         game.wait(0.25f);
+     }},
+    {"a while in the background",
+     [](drive::Driver& game) {
+         game.background();
+         game.skip(60 * 60);
+         game.foreground();
+     }},
+};
+
+/// Buys coins, disturbs the moment between the check's answer and the store, and ends the purchase so.
+void endAPurchase(bool slowCheck, const Disturbance& disturbance, const PurchaseEnding& ending) {
     using enum PurchaseEnding::Outcome;
     drive::Driver game{{.player = drive::Player::Returning}};
     game.tap("btnBuyMoney");
@@ -210,7 +234,7 @@ void endAPurchase(bool slowCheck, const PurchaseEnding& ending) {
     };
     if (!game.runUntil(isAboutToOpenTheStore)) throw std::runtime_error("the store is never asked");
     if (ending.storeOpens) {
-        game.back();
+        disturbance.disturb(game);
         game.expect("PhoneStore");
     }
     ending.end(game);
@@ -239,9 +263,21 @@ void endAPurchase(bool slowCheck, const PurchaseEnding& ending) {
     game.expect("PopupShopView");
 }
 
-// From the tap on "はい" to the store's result the overlay covers the shop, so that the back key in the moment before
-// the store opens leaves the shop as it is; and however the purchase ends, the overlay is gone afterwards. A manager
-// that leaves first takes its overlay with it, and the receipt of a pack bought after that waits for the next start.
+/// The same, with every case reported.
+void endAPurchaseReporting(bool slowCheck, const Disturbance& disturbance, const PurchaseEnding& ending) {
+    SCOPED_TRACE(
+        fmt::format("{} after a {} check, then {}", disturbance.name, slowCheck ? "slow" : "quick", ending.name));
+    try {
+        endAPurchase(slowCheck, disturbance, ending);
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+// From the tap on "はい" to the store's result the overlay covers the shop, so that the back key, a tap or a while
+// away in the moment before the store opens leave the shop as it is; and however the purchase ends, the overlay is gone
+// afterwards. A manager that leaves first takes its overlay with it, and the receipt of a pack bought after that waits
+// for the next start.
 TEST(CoinPurchase, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
     using enum PurchaseEnding::Outcome;
     const PurchaseEnding endings[] = {
@@ -262,14 +298,15 @@ TEST(CoinPurchase, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
          }},
     };
     for (const bool slow : {false, true}) {
-        for (const PurchaseEnding& ending : endings) {
-            SCOPED_TRACE(fmt::format("{}, after a {} check", ending.name, slow ? "slow" : "quick"));
-            try {
-                endAPurchase(slow, ending);
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
-        }
+        for (const PurchaseEnding& ending : endings) endAPurchaseReporting(slow, kBackKey, ending);
+    }
+}
+
+TEST(CoinPurchase, GoesOnAfterATapOrAWhileAwayBeforeTheStoreOpens) {
+    const PurchaseEnding bought{"a purchase", true, PurchaseEnding::Outcome::Bought,
+                                [](drive::Driver& game) { game.tap("PhoneStore/btnBuy"); }};
+    for (const bool slow : {false, true}) {
+        for (const Disturbance& disturbance : kOtherDisturbances) endAPurchaseReporting(slow, disturbance, bought);
     }
 }
 
