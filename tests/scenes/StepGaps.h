@@ -1,0 +1,78 @@
+#pragma once
+
+// What the tests of the home, the errands and the missions share to catch the moment between an answer, or a popup's
+// close, and the step that must follow it.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "driver/Driver.h"
+#include "driver/SceneQuery.h"
+#include "framework/base/UtilScene.h"
+#include "framework/popup/PopupNode.h"
+
+namespace gaps {
+
+/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
+inline void tapAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    const engine::Vec2 at = *drive::aimAt(path).point;
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+inline engine::Vec2 middleOf(const engine::Node& node) {
+    return node.convertToWorldSpace(node.getContentSize().center());
+}
+
+/// What can come in such a moment. Each takes a frame or two, and none waits for the screen to settle.
+struct Disturbance {
+    const char* name;
+    void (*apply)(drive::Driver&, engine::Vec2 elsewhere);
+};
+
+inline constexpr Disturbance kDisturbances[] = {
+    {"the back key",
+     [](drive::Driver& game, engine::Vec2) {
+         drive::events().key(engine::Key::Back, engine::KeyPhase::Pressed);
+         game.frame();
+         drive::events().key(engine::Key::Back, engine::KeyPhase::Released);
+         game.frame();
+     }},
+    {"a tap elsewhere",
+     [](drive::Driver& game, engine::Vec2 at) {
+         drive::events().touchBegan(0, at);
+         game.frame();
+         drive::events().touchEnded(0, at);
+         game.frame();
+     }},
+    {"a trip to the background",
+     [](drive::Driver& game, engine::Vec2) {
+         game.background();
+         game.skip(30);
+         game.foreground();
+         game.frame();
+     }},
+};
+
+/// Whether the popup that holds what the path names has begun to close.
+inline bool isLeavingPopupHolding(std::string_view path) {
+    for (const engine::Node* node : drive::findShown(path)) {
+        for (const engine::Node* up = node; up; up = up->getParent()) {
+            if (const auto* popup = dynamic_cast<const Scenes::PopupNode*>(up)) return popup->isLeaving();
+        }
+    }
+    return false;
+}
+
+/// Neither the overlay nor the one-button lock is left behind.
+inline void expectNothingHeld(drive::Driver& game) {
+    game.runUntil([] { return !Util::UtilScene::isLoadingAnim(); });
+    game.wait(1);
+    EXPECT_FALSE(Util::UtilScene::isLoadingAnim());
+    EXPECT_FALSE(Util::UtilScene::getInstance()->isBtnHeld());
+}
+
+}  // namespace gaps
