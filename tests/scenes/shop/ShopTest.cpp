@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 
 #include "data/master/MConstant.h"
 #include "desktop/phone/Profile.h"
@@ -8,6 +9,7 @@
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
 #include "platform/ShopManager.h"
+#include "scenes/StepGaps.h"
 #include "scenes/shop/PopupShopNode.h"
 #include "scenes/shop/PresentBoxListNode.h"
 #include "scenes/shop/PurchaseInfoNode.h"
@@ -167,15 +169,6 @@ TEST_F(Shop, AnAnswerOfAnotherStatusBuysNothing) {
     }
 }
 
-/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-void tapAndGoOn(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    const engine::Vec2 at = *drive::aimAt(path).point;
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
-
 /// The purchase manager of the shop on show.
 engine::WeakRef<ShopManager> shopManager(drive::Driver& game) {
     for (Node* child : game.until("PopupShopView")->getParent()->getChildren()) {
@@ -195,38 +188,14 @@ struct PurchaseEnding {
     void (*end)(drive::Driver&);
 };
 
-/// What a player may do in the moment between the check's answer and the store.
-struct Disturbance {
-    const char* name;
-    void (*disturb)(drive::Driver&);
-};
-
-const Disturbance kBackKey{"the back key", [](drive::Driver& game) { game.back(); }};
-const Disturbance kOtherDisturbances[] = {
-    {"a tap on the shop's close button",
-     [](drive::Driver& game) {
-         const engine::Vec2 at = game.until("PopupShopView/btnClose")->getWorldBox().center();
-         drive::events().touchBegan(0, at);
-         game.frame();
-         drive::events().touchEnded(0, at);
-         game.wait(0.25f);
-     }},
-    {"a while in the background",
-     [](drive::Driver& game) {
-         game.background();
-         game.skip(60 * 60);
-         game.foreground();
-     }},
-};
-
 /// Buys coins, disturbs the moment between the check's answer and the store, and ends the purchase so.
-void endAPurchase(bool slowCheck, const Disturbance& disturbance, const PurchaseEnding& ending) {
+void endAPurchase(bool slowCheck, const gaps::Disturbance& disturbance, const PurchaseEnding& ending) {
     using enum PurchaseEnding::Outcome;
     drive::Driver game{{.player = drive::Player::Returning}};
     game.tap("btnBuyMoney");
     game.tap("PopupShopView/btnOk");
     if (slowCheck) game.server().spoilNext("shop/check", "slow");
-    tapAndGoOn(game, "=はい");
+    gaps::tapAndGoOn(game, "=はい");
 
     const engine::WeakRef<ShopManager> manager = shopManager(game);
     const auto isAboutToOpenTheStore = [&] {
@@ -234,14 +203,12 @@ void endAPurchase(bool slowCheck, const Disturbance& disturbance, const Purchase
     };
     if (!game.runUntil(isAboutToOpenTheStore)) throw std::runtime_error("the store is never asked");
     if (ending.storeOpens) {
-        disturbance.disturb(game);
+        disturbance.apply(game, gaps::middleOf(*game.until("PopupShopView/btnClose")));
         game.expect("PhoneStore");
     }
     ending.end(game);
 
-    game.runUntil([] { return !UtilScene::isLoadingAnim(); });
-    game.wait(1);
-    EXPECT_FALSE(UtilScene::isLoadingAnim());
+    gaps::expectNothingHeld(game);
     switch (ending.outcome) {
         case Bought: game.tap("=OK"); break;
         case Refused:
@@ -264,7 +231,7 @@ void endAPurchase(bool slowCheck, const Disturbance& disturbance, const Purchase
 }
 
 /// The same, with every case reported.
-void endAPurchaseReporting(bool slowCheck, const Disturbance& disturbance, const PurchaseEnding& ending) {
+void endAPurchaseReporting(bool slowCheck, const gaps::Disturbance& disturbance, const PurchaseEnding& ending) {
     SCOPED_TRACE(
         fmt::format("{} after a {} check, then {}", disturbance.name, slowCheck ? "slow" : "quick", ending.name));
     try {
@@ -298,7 +265,7 @@ TEST(CoinPurchase, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
          }},
     };
     for (const bool slow : {false, true}) {
-        for (const PurchaseEnding& ending : endings) endAPurchaseReporting(slow, kBackKey, ending);
+        for (const PurchaseEnding& ending : endings) endAPurchaseReporting(slow, gaps::kDisturbances[0], ending);
     }
 }
 
@@ -306,7 +273,9 @@ TEST(CoinPurchase, GoesOnAfterATapOrAWhileAwayBeforeTheStoreOpens) {
     const PurchaseEnding bought{"a purchase", true, PurchaseEnding::Outcome::Bought,
                                 [](drive::Driver& game) { game.tap("PhoneStore/btnBuy"); }};
     for (const bool slow : {false, true}) {
-        for (const Disturbance& disturbance : kOtherDisturbances) endAPurchaseReporting(slow, disturbance, bought);
+        for (const gaps::Disturbance& disturbance : std::span(gaps::kDisturbances).subspan(1)) {
+            endAPurchaseReporting(slow, disturbance, bought);
+        }
     }
 }
 
