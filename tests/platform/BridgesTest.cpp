@@ -160,6 +160,20 @@ TEST_F(BridgesTest, HoweverAVideoEndsNothingIsLeftBehind) {
     }
 }
 
+// The reward of a finished video is asked for under the overlay of its own request, which its answer takes down; what
+// the content reports after that must leave that overlay up.
+TEST_F(BridgesTest, AVideoLeavesTheOverlayOfItsRewardUp) {
+    java->answers = {{"isContentAvailable", true}};
+    listener("onConnectSuccess");
+    tapjoy().videoCompleteCallback = [] { hooks().showLoading(true); };
+    tapjoy().showVideoAction();
+    for (const char* event :
+         {"onRequestSuccess", "onContentShow", "onVideoComplete", "onContentShow", "onContentDismiss"}) {
+        listener(event);
+    }
+    EXPECT_TRUE(overlay);
+}
+
 TEST_F(BridgesTest, TapjoyTracksOnceConnectedAndNamesPlacementsByServer) {
     tapjoy().trackEvent(TapjoyInterface::TarackType::Gacha, "early", "");
     listener("onConnectSuccess");

@@ -227,3 +227,64 @@ TEST_F(Home, ShowsTheGaugeAndBouncesTheFoodWhileItsUseEffectPlays) {
     ASSERT_NE(dish, nullptr);
     EXPECT_GT(dish->getNumberOfRunningActions(), 0U);
 }
+
+namespace {
+
+/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
+void touchAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    const engine::Vec2 at = *drive::aimAt(path).point;
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+bool isOfferWallShown() { return !drive::findShown("PhoneOfferwall").empty(); }
+
+}  // namespace
+
+// The overlay covers the messages from the tap on the advertisement until the offer wall shows, and the wall covers
+// them after that; however the wall is left, the overlay is gone and the home takes touches.
+TEST(MessageOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
+    const std::pair<const char*, bool (*)()> gaps[] = {
+        {"before the wall shows", [] { return UtilScene::isLoadingAnim(); }},
+        {"while the wall shows", [] { return isOfferWallShown() && !UtilScene::isLoadingAnim(); }},
+    };
+    const std::pair<const char*, void (*)(drive::Driver&, Vec2 end)> disturbances[] = {
+        {"the back key", [](drive::Driver& game, Vec2) { game.back(); }},
+        {"a tap on the list's end button", [](drive::Driver& game, Vec2 at) { game.tap(at); }},
+        {"a trip to the background",
+         [](drive::Driver& game, Vec2) {
+             game.background();
+             game.skip(60);
+             game.foreground();
+         }},
+        {"the list leaving",
+         [](drive::Driver& game, Vec2) { game.until("popupCatMsg")->getParent()->removeFromParent(); }},
+    };
+    for (const auto& [gap, isIn] : gaps) {
+        for (const auto& [disturbance, disturb] : disturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", disturbance, gap));
+            try {
+                drive::Driver game{{.player = drive::Player::Returning}};
+                game.tap("btnCatMsg");
+                const Vec2 end = *drive::aimAt("btnEnd").point;
+                touchAndGoOn(game, "btnAd");
+                if (!game.runUntil(isIn)) throw std::runtime_error("the gap never comes");
+                disturb(game, end);
+
+                game.runUntil([] { return !UtilScene::isLoadingAnim(); });
+                if (isOfferWallShown()) game.tap("PhoneOfferwall/btnCancel");
+                game.wait(1);
+                EXPECT_FALSE(UtilScene::isLoadingAnim());
+                EXPECT_FALSE(UtilScene::getInstance()->isBtnHeld());
+                if (!drive::findShown("btnEnd").empty()) game.tap("btnEnd");
+                game.runUntil([] { return !UtilScene::isPopupNode(); });
+                game.tap("btnBuyMoney");
+                game.expect("PopupShopView");
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}

@@ -5,6 +5,8 @@
 #include "audio/wyn/AudioEngine.h"
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
+#include "net/CatApi.h"
+#include "net/HttpRequestCommon.h"
 #include "net/StoryApi.h"
 #include "platform/TapjoyInterface.h"
 #include "scenes/home/CatManager.h"
@@ -117,4 +119,134 @@ TEST_F(CatPopup, AnAbandonedVideoGivesTheMusicBackAndNoHeart) {
     EXPECT_EQ(volume(), before);
     EXPECT_FALSE(TapjoyInterface::getInstance()->videoCompleteCallback);
     game.expect("txtHeartNum", "×4");
+}
+
+namespace {
+
+/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
+void tapAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    const engine::Vec2 at = *drive::aimAt(path).point;
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+float musicVolume() {
+    const std::string file = Sound::SoundManager::getInstance()->getCurrentBGM() + ".ogg";
+    return wyn::AudioEngine::getInstance()->getMusicStream(file, false)->getVolume();
+}
+
+bool isShown(std::string_view path) { return !drive::findShown(path).empty(); }
+
+constexpr const char* kVideoNotice = "=もふもふ回数を追加しました。";
+
+struct VideoGap {
+    const char* name;
+    bool (*isIn)();
+};
+
+struct VideoDisturbance {
+    enum class Outcome { Watched, Abandoned, PopupGone };
+
+    const char* name;
+    void (*disturb)(drive::Driver&, engine::Vec2 closeButton);
+    /// In each of the gaps of the table below.
+    std::array<Outcome, 4> outcomes;
+};
+
+/// Asks for a heart by video, disturbs the flow in a gap, and sees the flow through.
+void disturbAVideo(const VideoGap& gap, const VideoDisturbance& disturbance, VideoDisturbance::Outcome outcome) {
+    using enum VideoDisturbance::Outcome;
+    drive::Driver game{{.player = drive::Player::Returning}};
+    game.tap("sSCatNode1/btnClick");
+    game.rub("imgBgMohumohu");
+    game.expectNo("btnShield");
+    const float volume = musicVolume();
+    const engine::Vec2 closeButton = *drive::aimAt("PopupCatView/btnClose").point;
+    game.tap("btnHeart");
+    game.tap("btnLeftVideo");
+    tapAndGoOn(game, "=はい");
+
+    if (!game.runUntil(gap.isIn)) throw std::runtime_error("the gap never comes");
+    // From the tap to the answer the video or the overlay takes every touch and the back key.
+    const bool wasAnswered = isShown(kVideoNotice);
+    EXPECT_TRUE(wasAnswered || UtilScene::isLoadingAnim() || isShown("PhoneVideo"));
+    disturbance.disturb(game, closeButton);
+
+    const auto isOver = [] {
+        return !UtilScene::isLoadingAnim() && !isShown("PhoneVideo") &&
+               !Network::HttpRequestCommon::getInstance()->isWaitingFor(Network::CatApi::getInstance());
+    };
+    if (!game.runUntil(isOver)) throw std::runtime_error("the video never ends");
+    game.wait(1);
+    EXPECT_FALSE(UtilScene::isLoadingAnim());
+    EXPECT_FALSE(UtilScene::getInstance()->isBtnHeld());
+    EXPECT_EQ(musicVolume(), volume);
+    EXPECT_FALSE(TapjoyInterface::getInstance()->contentShowCallback);
+    EXPECT_FALSE(TapjoyInterface::getInstance()->videoCompleteCallback);
+
+    const auto requests = game.server().requests();
+    const bool asked =
+        std::ranges::any_of(requests, [](const auto& request) { return request.endpoint == "stroke/video"; });
+    switch (outcome) {
+        case Watched:
+            EXPECT_TRUE(asked);
+            if (!wasAnswered) game.expect(kVideoNotice);
+            game.expect("PopupCatView/txtHeartNum", "×5");
+            break;
+        case Abandoned: EXPECT_FALSE(asked); break;
+        case PopupGone: EXPECT_FALSE(isShown("PopupCatView")); break;
+    }
+    // The home takes touches again.
+    if (isShown("=OK")) game.tap("=OK");
+    if (isShown("PopupCatView")) game.tap("PopupCatView/btnClose");
+    game.runUntil([] { return !UtilScene::isPopupNode(); });
+    game.tap("btnCatMsg");
+    game.expect("popupCatMsg");
+}
+
+}  // namespace
+
+// From the tap on "はい" to the answer of "stroke/video", the overlay or the video covers the popup, and a popup that
+// leaves in any gap takes nothing with it: the music, the overlay and the button lock are back as they were.
+TEST(CatPopupVideo, EndsEveryWayWithTheMusicBackAndTheHomeTakingTouches) {
+    using enum VideoDisturbance::Outcome;
+    const VideoGap gaps[] = {
+        {"before the video shows", [] { return bool(TapjoyInterface::getInstance()->contentShowCallback); }},
+        {"while the video plays",
+         [] { return isShown("PhoneVideo") && !TapjoyInterface::getInstance()->contentShowCallback; }},
+        {"between the video's end and its answer",
+         [] { return Network::HttpRequestCommon::getInstance()->isWaitingFor(Network::CatApi::getInstance()); }},
+        {"after the answer", [] { return isShown(kVideoNotice); }},
+    };
+    const VideoDisturbance disturbances[] = {
+        // The back key abandons a video that plays.
+        {"the back key",
+         [](drive::Driver& game, engine::Vec2) { game.back(); },
+         {Watched, Abandoned, Watched, Watched}},
+        {"a tap on the popup's close button",
+         [](drive::Driver& game, engine::Vec2 at) { game.tap(at); },
+         {Watched, Watched, Watched, Watched}},
+        {"a trip to the background",
+         [](drive::Driver& game, engine::Vec2) {
+             game.background();
+             game.skip(60);
+             game.foreground();
+         },
+         {Watched, Watched, Watched, Watched}},
+        {"the popup leaving",
+         [](drive::Driver& game, engine::Vec2) { game.until("popupCatNode")->removeFromParent(); },
+         {PopupGone, PopupGone, PopupGone, PopupGone}},
+    };
+    for (std::size_t index = 0; index < std::size(gaps); ++index) {
+        for (const VideoDisturbance& disturbance : disturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, gaps[index].name));
+            try {
+                disturbAVideo(gaps[index], disturbance, disturbance.outcomes[index]);
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
 }

@@ -281,3 +281,71 @@ TEST(CoinPurchase, GoesOnAfterATapOrAWhileAwayBeforeTheStoreOpens) {
 
 }  // namespace
 }  // namespace Scenes
+
+namespace Scenes {
+namespace {
+
+struct OfferWallGap {
+    const char* name;
+    bool (*isIn)();
+};
+
+struct OfferWallDisturbance {
+    const char* name;
+    void (*disturb)(drive::Driver&, engine::Vec2 closeButton);
+};
+
+/// Opens the offer wall from the shop, disturbs it in a gap, and closes it.
+void disturbTheOfferWall(const OfferWallGap& gap, const OfferWallDisturbance& disturbance) {
+    drive::Driver game{{.player = drive::Player::Returning}};
+    game.tap("btnBuyMoney");
+    const engine::Vec2 closeButton = *drive::aimAt("PopupShopView/btnClose").point;
+    tapAndGoOn(game, "PopupShopView/btnCoin");
+    if (!game.runUntil(gap.isIn)) throw std::runtime_error("the gap never comes");
+    disturbance.disturb(game, closeButton);
+
+    game.runUntil([] { return !UtilScene::isLoadingAnim(); });
+    if (!drive::findShown("PhoneOfferwall").empty()) game.tap("PhoneOfferwall/btnCancel");
+    game.wait(1);
+    EXPECT_FALSE(UtilScene::isLoadingAnim());
+    EXPECT_FALSE(UtilScene::getInstance()->isBtnHeld());
+    if (!drive::findShown("PopupShopView/btnClose").empty()) game.tap("PopupShopView/btnClose");
+    game.runUntil([] { return !UtilScene::isPopupNode(); });
+    game.tap("btnBuyMoney");
+    game.expect("PopupShopView");
+}
+
+}  // namespace
+
+// The overlay covers the shop from the tap on the offer wall's button until the wall shows, and the wall covers it
+// after that; however the wall is left, the overlay is gone and the home takes touches.
+TEST(ShopOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
+    const OfferWallGap gaps[] = {
+        {"before the wall shows", [] { return UtilScene::isLoadingAnim(); }},
+        {"while the wall shows",
+         [] { return !drive::findShown("PhoneOfferwall").empty() && !UtilScene::isLoadingAnim(); }},
+    };
+    const OfferWallDisturbance disturbances[] = {
+        {"the back key", [](drive::Driver& game, engine::Vec2) { game.back(); }},
+        {"a tap on the shop's close button", [](drive::Driver& game, engine::Vec2 at) { game.tap(at); }},
+        {"a trip to the background",
+         [](drive::Driver& game, engine::Vec2) {
+             game.background();
+             game.skip(60);
+             game.foreground();
+         }},
+        {"the shop leaving", [](drive::Driver& game, engine::Vec2) { leaveTheShop(game); }},
+    };
+    for (const OfferWallGap& gap : gaps) {
+        for (const OfferWallDisturbance& disturbance : disturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, gap.name));
+            try {
+                disturbTheOfferWall(gap, disturbance);
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}
+
+}  // namespace Scenes
