@@ -9,6 +9,7 @@
 #include "net/HttpRequestCommon.h"
 #include "net/StoryApi.h"
 #include "platform/TapjoyInterface.h"
+#include "scenes/StepGaps.h"
 #include "scenes/home/CatManager.h"
 #include "scenes/home/PopupCatNode.h"
 #include "server/LocalServer.h"
@@ -123,15 +124,6 @@ TEST_F(CatPopup, AnAbandonedVideoGivesTheMusicBackAndNoHeart) {
 
 namespace {
 
-/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-void tapAndGoOn(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    const engine::Vec2 at = *drive::aimAt(path).point;
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
-
 float musicVolume() {
     const std::string file = Sound::SoundManager::getInstance()->getCurrentBGM() + ".ogg";
     return wyn::AudioEngine::getInstance()->getMusicStream(file, false)->getVolume();
@@ -166,7 +158,7 @@ void disturbAVideo(const VideoGap& gap, const VideoDisturbance& disturbance, Vid
     const engine::Vec2 closeButton = *drive::aimAt("PopupCatView/btnClose").point;
     game.tap("btnHeart");
     game.tap("btnLeftVideo");
-    tapAndGoOn(game, "=はい");
+    gaps::tapAndGoOn(game, "=はい");
 
     if (!game.runUntil(gap.isIn)) throw std::runtime_error("the gap never comes");
     // From the tap to the answer the video or the overlay takes every touch and the back key.
