@@ -5,6 +5,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/services/FileUtils.h"
 #include "framework/Prelude.h"
+#include "platform/Natives.h"
 #include "scenes/home/CameraManager.h"
 
 using namespace Scenes;
@@ -109,6 +110,25 @@ TEST_F(Camera, TellsOfAFailedSaveAndOfAFacebookPost) {
     game.expect("=保存に失敗しました。");
 }
 
+// Facebook may confirm a post again long after the camera and its home have gone.
+TEST_F(Camera, ALateFacebookConfirmationReachesNothingThatHasGone) {
+    open("=全体");
+    game.tap({667, 375});
+    game.until("SnsNode");
+    find<CameraManager>(&game.scene(), "cameraManager")->showPostComfirm(CameraManager::PostType::Facebook);
+    game.tap("SnsConfirmNode/btnOk");
+    game.tap("=OK");
+    game.tap("SnsNode/btnCancel");
+    for (const SceneId elsewhere : {SceneId::QUEST, SceneId::HOME}) {
+        game.goTo(elsewhere);
+        platform::natives::finishPost();
+        game.wait(1);
+        game.expectNo("=" + std::string(Define::Share::FINISH_FACEBOOK));
+    }
+    game.tap("btnCamera");
+    game.expect("popupOption");
+}
+
 TEST_F(Camera, AnEmptyLineEndsTheMessage) {
     open("=全体");
     game.tap({667, 375});
@@ -131,4 +151,144 @@ TEST_F(Camera, OpensTheEditorAtTheTopOfTheWindow) {
     EXPECT_FLOAT_EQ(box.size.width, 1334);
     EXPECT_FALSE(find<Button>(&game.scene(), "btnTxt")->isEnabled());
     game.shot("camera-editor");
+}
+
+namespace {
+
+/// In the garden, or on whatever covers it then.
+constexpr engine::Vec2 kFoodSpot{676, 76};
+
+/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
+void tapAndGoOn(drive::Driver& game, engine::Vec2 at) {
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+void tapAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    // Past the popup's opening.
+    game.wait(1);
+    tapAndGoOn(game, *drive::aimAt(path).point);
+}
+
+/// A camera that has taken its photo is hidden, and found all the same.
+bool isScheduled(const char* name, const char* key) {
+    const Node* node = find(UtilScene::getRunningScene(), name);
+    return node && node->isScheduled(key);
+}
+
+void shareAPhoto(drive::Driver& game) {
+    game.runUntil([] { return !UtilScene::isPopupNode(); });
+    game.tap("btnCamera");
+    game.tap("=全体");
+    game.wait(1);
+    tapAndGoOn(game, drive::kMiddle);
+}
+
+void confirm(drive::Driver& game, CameraManager::PostType type) {
+    shareAPhoto(game);
+    game.until("SnsNode");
+    find<CameraManager>(&game.scene(), "cameraManager")->showPostComfirm(type);
+    tapAndGoOn(game, "SnsConfirmNode/btnOk");
+}
+
+struct CameraGap {
+    const char* name;
+    /// Leads to the moment, and tells whether it came.
+    bool (*reach)(drive::Driver&);
+    /// What the flow shows once it has gone on.
+    const char* shows;
+};
+
+struct Disturbance {
+    const char* name;
+    void (*disturb)(drive::Driver&);
+};
+
+/// Runs a flow of the camera into its gap, disturbs it there, and sees it through to the home taking touches again.
+void disturbTheCamera(const CameraGap& gap, const Disturbance& disturbance) {
+    drive::Driver game{{.player = drive::Player::Returning}};
+    if (!gap.reach(game)) throw std::runtime_error("the moment never comes");
+    disturbance.disturb(game);
+
+    game.expect(fmt::format("={}", gap.shows));
+    for (int popups = 0; popups < 5 && UtilScene::isPopupNode(); ++popups) {
+        game.back();
+        game.wait(1);
+    }
+    EXPECT_FALSE(UtilScene::isPopupNode());
+    EXPECT_FALSE(UtilScene::isLoadingAnim());
+    EXPECT_FALSE(UtilScene::getInstance()->isBtnHeld());
+    game.expect("nodeMenu");
+    game.expect("common_header_node");
+    game.tap("btnCamera");
+    game.expect("popupOption");
+}
+
+}  // namespace
+
+// From the shutter to the share popup, and from a post to its confirmation, neither the back key, nor a tap elsewhere,
+// nor a trip to the background leaves the overlay, the lock or the hidden bars behind.
+TEST(CameraFlows, EndEveryWayWithTheBarsBackAndTheHomeTakingTouches) {
+    const CameraGap gaps[] = {
+        {"the photo develops",
+         [](drive::Driver& game) {
+             shareAPhoto(game);
+             return game.runUntil([] { return isScheduled("cameraNode", "saveToFile"); });
+         },
+         Define::Home::SELECT_SNS_TITLE},
+        {"the share popup is due",
+         [](drive::Driver& game) {
+             shareAPhoto(game);
+             return game.runUntil([] { return isScheduled("cameraManager", "showPopupShare"); }, 5);
+         },
+         Define::Home::SELECT_SNS_TITLE},
+        {"the message is being edited",
+         [](drive::Driver& game) {
+             shareAPhoto(game);
+             tapAndGoOn(game, "btnTxt");
+             return drive::events().getTextInput() != nullptr;
+         },
+         Define::Home::SELECT_SNS_TITLE},
+        {"Facebook's confirmation is due",
+         [](drive::Driver& game) {
+             confirm(game, CameraManager::PostType::Facebook);
+             return game.runUntil([&] { return game.scene().isScheduled("showMessagePopup"); });
+         },
+         Define::Share::FINISH_FACEBOOK},
+        {"the tweet's confirmation is due",
+         [](drive::Driver& game) {
+             confirm(game, CameraManager::PostType::Twitter);
+             return true;
+         },
+         Define::Share::FINISH_TWITTER},
+        {"the album has saved",
+         [](drive::Driver& game) {
+             shareAPhoto(game);
+             tapAndGoOn(game, "btnHd");
+             return true;
+         },
+         Define::Share::FINISH_SAVE_SUCCESS},
+    };
+    const Disturbance disturbances[] = {
+        {"the back key", [](drive::Driver& game) { game.back(); }},
+        {"a tap elsewhere", [](drive::Driver& game) { game.tap(kFoodSpot); }},
+        {"a trip to the background",
+         [](drive::Driver& game) {
+             game.background();
+             game.skip(8 * 3600);
+             game.foreground();
+         }},
+    };
+    for (const CameraGap& gap : gaps) {
+        for (const Disturbance& disturbance : disturbances) {
+            SCOPED_TRACE(fmt::format("{} while {}", disturbance.name, gap.name));
+            try {
+                disturbTheCamera(gap, disturbance);
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
 }
