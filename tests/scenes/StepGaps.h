@@ -15,12 +15,15 @@
 namespace gaps {
 
 /// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-inline void tapAndGoOn(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    const engine::Vec2 at = *drive::aimAt(path).point;
+inline void tapAndGoOn(drive::Driver& game, engine::Vec2 at) {
     drive::events().touchBegan(0, at);
     game.frame();
     drive::events().touchEnded(0, at);
+}
+
+inline void tapAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    tapAndGoOn(game, *drive::aimAt(path).point);
 }
 
 inline engine::Vec2 middleOf(const engine::Node& node) {

@@ -6,6 +6,7 @@
 #include "engine/services/FileUtils.h"
 #include "framework/Prelude.h"
 #include "platform/Natives.h"
+#include "scenes/StepGaps.h"
 #include "scenes/home/CameraManager.h"
 
 using namespace Scenes;
@@ -158,18 +159,11 @@ namespace {
 /// In the garden, or on whatever covers it then.
 constexpr engine::Vec2 kFoodSpot{676, 76};
 
-/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-void tapAndGoOn(drive::Driver& game, engine::Vec2 at) {
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
-
-void tapAndGoOn(drive::Driver& game, std::string_view path) {
+/// The same once the popup that holds it has opened.
+void tapAndGoOnOnceOpen(drive::Driver& game, std::string_view path) {
     game.until(path);
-    // Past the popup's opening.
     game.wait(1);
-    tapAndGoOn(game, *drive::aimAt(path).point);
+    gaps::tapAndGoOn(game, *drive::aimAt(path).point);
 }
 
 /// A camera that has taken its photo is hidden, and found all the same.
@@ -183,14 +177,14 @@ void shareAPhoto(drive::Driver& game) {
     game.tap("btnCamera");
     game.tap("=全体");
     game.wait(1);
-    tapAndGoOn(game, drive::kMiddle);
+    gaps::tapAndGoOn(game, drive::kMiddle);
 }
 
 void confirm(drive::Driver& game, CameraManager::PostType type) {
     shareAPhoto(game);
     game.until("SnsNode");
     find<CameraManager>(&game.scene(), "cameraManager")->showPostComfirm(type);
-    tapAndGoOn(game, "SnsConfirmNode/btnOk");
+    tapAndGoOnOnceOpen(game, "SnsConfirmNode/btnOk");
 }
 
 struct CameraGap {
@@ -201,16 +195,11 @@ struct CameraGap {
     const char* shows;
 };
 
-struct Disturbance {
-    const char* name;
-    void (*disturb)(drive::Driver&);
-};
-
 /// Runs a flow of the camera into its gap, disturbs it there, and sees it through to the home taking touches again.
-void disturbTheCamera(const CameraGap& gap, const Disturbance& disturbance) {
+void disturbTheCamera(const CameraGap& gap, const gaps::Disturbance& disturbance) {
     drive::Driver game{{.player = drive::Player::Returning}};
     if (!gap.reach(game)) throw std::runtime_error("the moment never comes");
-    disturbance.disturb(game);
+    disturbance.apply(game, kFoodSpot);
 
     game.expect(fmt::format("={}", gap.shows));
     for (int popups = 0; popups < 5 && UtilScene::isPopupNode(); ++popups) {
@@ -231,7 +220,7 @@ void disturbTheCamera(const CameraGap& gap, const Disturbance& disturbance) {
 // From the shutter to the share popup, and from a post to its confirmation, neither the back key, nor a tap elsewhere,
 // nor a trip to the background leaves the overlay, the lock or the hidden bars behind.
 TEST(CameraFlows, EndEveryWayWithTheBarsBackAndTheHomeTakingTouches) {
-    const CameraGap gaps[] = {
+    const CameraGap moments[] = {
         {"the photo develops",
          [](drive::Driver& game) {
              shareAPhoto(game);
@@ -247,7 +236,7 @@ TEST(CameraFlows, EndEveryWayWithTheBarsBackAndTheHomeTakingTouches) {
         {"the message is being edited",
          [](drive::Driver& game) {
              shareAPhoto(game);
-             tapAndGoOn(game, "btnTxt");
+             tapAndGoOnOnceOpen(game, "btnTxt");
              return drive::events().getTextInput() != nullptr;
          },
          Define::Home::SELECT_SNS_TITLE},
@@ -266,23 +255,13 @@ TEST(CameraFlows, EndEveryWayWithTheBarsBackAndTheHomeTakingTouches) {
         {"the album has saved",
          [](drive::Driver& game) {
              shareAPhoto(game);
-             tapAndGoOn(game, "btnHd");
+             tapAndGoOnOnceOpen(game, "btnHd");
              return true;
          },
          Define::Share::FINISH_SAVE_SUCCESS},
     };
-    const Disturbance disturbances[] = {
-        {"the back key", [](drive::Driver& game) { game.back(); }},
-        {"a tap elsewhere", [](drive::Driver& game) { game.tap(kFoodSpot); }},
-        {"a trip to the background",
-         [](drive::Driver& game) {
-             game.background();
-             game.skip(8 * 3600);
-             game.foreground();
-         }},
-    };
-    for (const CameraGap& gap : gaps) {
-        for (const Disturbance& disturbance : disturbances) {
+    for (const CameraGap& gap : moments) {
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
             SCOPED_TRACE(fmt::format("{} while {}", disturbance.name, gap.name));
             try {
                 disturbTheCamera(gap, disturbance);

@@ -204,7 +204,7 @@ void disturbAVideo(const VideoGap& gap, const VideoDisturbance& disturbance, Vid
 // leaves in any gap takes nothing with it: the music, the overlay and the button lock are back as they were.
 TEST(CatPopupVideo, EndsEveryWayWithTheMusicBackAndTheHomeTakingTouches) {
     using enum VideoDisturbance::Outcome;
-    const VideoGap gaps[] = {
+    const VideoGap moments[] = {
         {"before the video shows", [] { return bool(TapjoyInterface::getInstance()->contentShowCallback); }},
         {"while the video plays",
          [] { return isShown("PhoneVideo") && !TapjoyInterface::getInstance()->contentShowCallback; }},
@@ -231,11 +231,11 @@ TEST(CatPopupVideo, EndsEveryWayWithTheMusicBackAndTheHomeTakingTouches) {
          [](drive::Driver& game, engine::Vec2) { game.until("popupCatNode")->removeFromParent(); },
          {PopupGone, PopupGone, PopupGone, PopupGone}},
     };
-    for (std::size_t index = 0; index < std::size(gaps); ++index) {
+    for (std::size_t index = 0; index < std::size(moments); ++index) {
         for (const VideoDisturbance& disturbance : disturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, gaps[index].name));
+            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, moments[index].name));
             try {
-                disturbAVideo(gaps[index], disturbance, disturbance.outcomes[index]);
+                disturbAVideo(moments[index], disturbance, disturbance.outcomes[index]);
             } catch (const std::runtime_error& error) {
                 ADD_FAILURE() << error.what();
             }

@@ -279,30 +279,19 @@ TEST(CoinPurchase, GoesOnAfterATapOrAWhileAwayBeforeTheStoreOpens) {
     }
 }
 
-}  // namespace
-}  // namespace Scenes
-
-namespace Scenes {
-namespace {
-
 struct OfferWallGap {
     const char* name;
     bool (*isIn)();
 };
 
-struct OfferWallDisturbance {
-    const char* name;
-    void (*disturb)(drive::Driver&, engine::Vec2 closeButton);
-};
-
 /// Opens the offer wall from the shop, disturbs it in a gap, and closes it.
-void disturbTheOfferWall(const OfferWallGap& gap, const OfferWallDisturbance& disturbance) {
+void disturbTheOfferWall(const OfferWallGap& gap, const gaps::Disturbance& disturbance) {
     drive::Driver game{{.player = drive::Player::Returning}};
     game.tap("btnBuyMoney");
     const engine::Vec2 closeButton = *drive::aimAt("PopupShopView/btnClose").point;
-    tapAndGoOn(game, "PopupShopView/btnCoin");
+    gaps::tapAndGoOn(game, "PopupShopView/btnCoin");
     if (!game.runUntil(gap.isIn)) throw std::runtime_error("the gap never comes");
-    disturbance.disturb(game, closeButton);
+    disturbance.apply(game, closeButton);
 
     game.runUntil([] { return !UtilScene::isLoadingAnim(); });
     if (!drive::findShown("PhoneOfferwall").empty()) game.tap("PhoneOfferwall/btnCancel");
@@ -315,29 +304,18 @@ void disturbTheOfferWall(const OfferWallGap& gap, const OfferWallDisturbance& di
     game.expect("PopupShopView");
 }
 
-}  // namespace
-
 // The overlay covers the shop from the tap on the offer wall's button until the wall shows, and the wall covers it
 // after that; however the wall is left, the overlay is gone and the home takes touches.
 TEST(ShopOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
-    const OfferWallGap gaps[] = {
+    const OfferWallGap moments[] = {
         {"before the wall shows", [] { return UtilScene::isLoadingAnim(); }},
         {"while the wall shows",
          [] { return !drive::findShown("PhoneOfferwall").empty() && !UtilScene::isLoadingAnim(); }},
     };
-    const OfferWallDisturbance disturbances[] = {
-        {"the back key", [](drive::Driver& game, engine::Vec2) { game.back(); }},
-        {"a tap on the shop's close button", [](drive::Driver& game, engine::Vec2 at) { game.tap(at); }},
-        {"a trip to the background",
-         [](drive::Driver& game, engine::Vec2) {
-             game.background();
-             game.skip(60);
-             game.foreground();
-         }},
-        {"the shop leaving", [](drive::Driver& game, engine::Vec2) { leaveTheShop(game); }},
-    };
-    for (const OfferWallGap& gap : gaps) {
-        for (const OfferWallDisturbance& disturbance : disturbances) {
+    std::vector<gaps::Disturbance> disturbances(std::begin(gaps::kDisturbances), std::end(gaps::kDisturbances));
+    disturbances.push_back({"the shop leaving", [](drive::Driver& game, engine::Vec2) { leaveTheShop(game); }});
+    for (const OfferWallGap& gap : moments) {
+        for (const gaps::Disturbance& disturbance : disturbances) {
             SCOPED_TRACE(fmt::format("{} {}", disturbance.name, gap.name));
             try {
                 disturbTheOfferWall(gap, disturbance);
@@ -348,4 +326,5 @@ TEST(ShopOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
     }
 }
 
+}  // namespace
 }  // namespace Scenes
