@@ -1,7 +1,6 @@
 #include "platform/ShopManager.h"
 
 #include "engine/base/Value.h"
-#include "engine/scene/Director.h"
 #include "engine/services/FileUtils.h"
 #include "util/JsonConverter.h"
 #include "util/Settings.h"
@@ -80,8 +79,7 @@ std::string ShopManager::Replace(const std::string& text, const std::string& fro
 void ShopManager::purchase(const std::string& productId) {
     // Up at once: until the step runs, nothing else would keep the player from leaving the shop, and this manager
     // with it, while the store is about to open.
-    game().showLoading(true);
-    overlaidScene_ = engine::Director::getInstance()->getRunningScene();
+    overlay_.show();
     scheduleOnce("productRequestStart", kStepDelay, [this, productId] {
         game().showLoading(true);
         setCallback(this);
@@ -97,14 +95,12 @@ void ShopManager::callbackFunc(PurchaseResult result) {
 void ShopManager::onExit() {
     Node::onExit();
     if (PurchaseUtilAndroid::handler == this) setCallback(nullptr);
-    // A scene that is no longer running has taken its overlay away with it.
-    const engine::RefPtr<engine::Scene> overlaid = std::exchange(overlaidScene_, {}).get();
-    if (overlaid && overlaid == engine::Director::getInstance()->getRunningScene()) game().showLoading(false);
+    overlay_.hide();
 }
 
 void ShopManager::recieveIapPayment() {
     // From here on the overlay is the popup's, or the delivery's, which takes it down with its answer.
-    overlaidScene_ = {};
+    overlay_.handOver();
     const auto giveUp = [](const auto& popup, const char* text) {
         game().showLoading(false);
         popup(text);

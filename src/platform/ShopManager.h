@@ -7,6 +7,7 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
 #include "platform/GameHooks.h"
+#include "platform/OwnOverlay.h"
 #include "platform/PurchaseUtil.h"
 
 namespace Scenes {
@@ -47,7 +48,7 @@ private:
 
     PurchaseResult result_ = PurchaseResult::None;
     /// From the purchase until the store's result is handled, the overlay that went up for it is this manager's.
-    engine::WeakRef<engine::Scene> overlaidScene_;
+    platform::OwnOverlay overlay_;
     std::map<std::string, platform::Receipt> pending_;
 };
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/scene/Director.h"
 #include "platform/GameHooks.h"
 #include "platform/JavaClasses.h"
 #include "util/Settings.h"
@@ -54,8 +53,7 @@ void TapjoyInterface::showVideoAction() {
 }
 
 void TapjoyInterface::open(const char* javaMethod) {
-    game().showLoading(true);
-    overlaidScene_ = engine::Director::getInstance()->getRunningScene();
+    overlay_.show();
     if (!_isInit || !callJava(javaMethod)) finish();
 }
 
@@ -98,7 +96,7 @@ void TapjoyInterface::onRequestFailure() { finish(); }
 
 void TapjoyInterface::onContentShow() {
     std::exchange(contentShowCallback, nullptr)();
-    takeOverlayDown();
+    overlay_.hide();
 }
 
 void TapjoyInterface::onContentDismiss() { finish(); }
@@ -112,13 +110,7 @@ void TapjoyInterface::finish() {
     if (videoCompleteCallback) game().restoreVolumes();
     contentShowCallback = nullptr;
     videoCompleteCallback = nullptr;
-    takeOverlayDown();
-}
-
-void TapjoyInterface::takeOverlayDown() {
-    // A scene that is no longer running has taken its overlay away with it.
-    const engine::RefPtr<engine::Scene> overlaid = std::exchange(overlaidScene_, {}).get();
-    if (overlaid && overlaid == engine::Director::getInstance()->getRunningScene()) game().showLoading(false);
+    overlay_.hide();
 }
 
 bool TapjoyInterface::callJava(const char* method) { return Java::call(platform::java::kTapjoy, method); }

@@ -4,8 +4,8 @@
 
 #include "engine/base/Callback.h"
 #include "engine/base/Singleton.h"
-#include "engine/scene/Node.h"
 #include "engine/services/Java.h"
+#include "platform/OwnOverlay.h"
 
 /// The offer wall, the reward video and the analytics events. Everything here runs on the main thread.
 class TapjoyInterface : public engine::Singleton<TapjoyInterface> {
@@ -72,13 +72,11 @@ private:
     void open(const char* javaMethod);
     void requestPlacement(const engine::JavaObject& context, const std::string& name);
     void finish();
-    /// Takes down the overlay of `open`, if it is still up. Once the content has shown, an overlay is another's, such
-    /// as that of the request that a finished video sends for its reward, whose answer takes it down.
-    void takeOverlayDown();
 
     bool _isInit = false;
-    /// From `open` until the content shows or fails, the overlay that went up for it is this bridge's.
-    engine::WeakRef<engine::Scene> overlaidScene_;
+    /// That of `open`, until the content shows or fails. After that an overlay is another's, such as that of the
+    /// request that a finished video sends for its reward, whose answer takes it down.
+    platform::OwnOverlay overlay_;
     engine::JavaObject _context;
     std::string _offerwallName;
     std::string _videoName;
