@@ -1,6 +1,8 @@
 #include <functional>
 #include <limits>
 
+#include <ogg/ogg.h>
+
 #include "audio/JavaSoundBackend.h"
 #include "audio/SoundIds.h"
 #include "audio/Studio.h"
@@ -17,6 +19,45 @@ constexpr double kTolerance = 0.03;
 
 using WynTest = Studio;
 using Texts = std::vector<std::string>;
+
+constexpr unsigned char kBegins = 2;
+constexpr unsigned char kEnds = 4;
+
+/// A page of one packet, whose header has the flags given.
+std::string pageOf(int serial, std::string packet, unsigned char flags) {
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial);
+    ogg_packet out{reinterpret_cast<unsigned char*>(packet.data()), static_cast<long>(packet.size()), 0, 0, 0, 0};
+    ogg_stream_packetin(&stream, &out);
+    ogg_page page;
+    ogg_stream_flush(&stream, &page);
+    page.header[5] = flags;
+    ogg_page_checksum_set(&page);
+    std::string bytes(reinterpret_cast<const char*>(page.header), page.header_len);
+    bytes.append(reinterpret_cast<const char*>(page.body), page.body_len);
+    ogg_stream_clear(&stream);
+    return bytes;
+}
+
+struct Page {
+    std::string bytes;
+    int serial;
+};
+
+std::vector<Page> pagesOf(const std::string& bytes) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    bytes.copy(ogg_sync_buffer(&sync, static_cast<long>(bytes.size())), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+    std::vector<Page> pages;
+    for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
+        pages.push_back(
+            {std::string(reinterpret_cast<const char*>(page.header), page.header_len), ogg_page_serialno(&page)});
+        pages.back().bytes.append(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+    ogg_sync_clear(&sync);
+    return pages;
+}
 
 TEST_F(WynTest, EffectsAndVoicesTakeTurnsOnTheirOwnSources) {
     tone("a.ogg", kTone, 1);
@@ -90,6 +131,38 @@ TEST_F(WynTest, SeekingInMemoryStaysInsideTheFile) {
     for (const auto& step : steps) {
         EXPECT_EQ(OggDecoderInMemory::seek(&decoder, step.offset, step.whence), step.result);
         EXPECT_EQ(OggDecoderInMemory::tell(&decoder), step.position);
+    }
+}
+
+TEST_F(WynTest, BothDecodersOpenOneWholeStreamAndNothingElse) {
+    tone("a.ogg", kTone, 0.1);
+    const std::string voice = sandbox.read("a.ogg");
+    const std::vector<Page> pages = pagesOf(voice);
+    ASSERT_GE(pages.size(), 3u);
+    const int serial = pages[0].serial;
+    const std::string hider = pageOf(serial, pageOf(serial + 1, "", kBegins | kEnds), 0);
+    std::string changed = voice;
+    changed[voice.size() - 100] ^= 1;
+
+    // The library loses memory when a later stream of a chain fails to open, so a chain is never opened.
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool opens;
+    } files[] = {
+        {"whole", voice, true},
+        {"chained to a stream that is no voice", voice + pageOf(serial + 1, "no voice", kBegins | kEnds), false},
+        {"hiding a page inside one of its own",
+         voice.substr(0, voice.size() - pages.back().bytes.size()) + hider + pages.back().bytes, false},
+        {"with bytes after its end", voice + "OggS", false},
+        {"with a byte changed", changed, false},
+    };
+    for (const auto& file : files) {
+        sandbox.write("b.ogg", file.bytes);
+        OggDecoder plain;
+        OggDecoderInMemory memory;
+        EXPECT_EQ(plain.prepare("b.ogg", false), file.opens) << file.name;
+        EXPECT_EQ(memory.prepare("b.ogg", false), file.opens) << file.name;
     }
 }
 

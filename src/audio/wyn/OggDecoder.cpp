@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include <tremor/ivorbisfile.h>
 
@@ -12,21 +13,59 @@
 namespace wyn {
 namespace {
 
-/// True when every page passes its checksum and the last one ends the stream.
-bool isIntact(const std::string& bytes) {
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
-    const auto size = static_cast<long>(bytes.size());
-    if (char* buffer = ogg_sync_buffer(&sync, size)) {
-        bytes.copy(buffer, bytes.size());
-        ogg_sync_wrote(&sync, size);
-    }
+/// The largest page that Ogg can frame: its header with 255 segments of 255 bytes.
+constexpr std::size_t kLargestPage = 27 + 255 + 255 * 255;
 
-    bool ended = false;
+/// The pages at the front of some bytes, one after the other.
+class Pages {
+public:
+    explicit Pages(std::string_view bytes) {
+        ogg_sync_init(&sync_);
+        const auto size = static_cast<long>(bytes.size());
+        if (char* buffer = ogg_sync_buffer(&sync_, size)) {
+            bytes.copy(buffer, bytes.size());
+            ogg_sync_wrote(&sync_, size);
+        }
+    }
+    ~Pages() { ogg_sync_clear(&sync_); }
+    Pages(const Pages&) = delete;
+    Pages& operator=(const Pages&) = delete;
+
+    /// The size of the next page, which it gives, or 0 where the bytes end or no whole page starts.
+    long next(ogg_page& page) { return std::max(ogg_sync_pageseek(&sync_, &page), 0L); }
+
+private:
+    ogg_sync_state sync_;
+};
+
+/// True when a page that passes its checksum starts inside the given one, past its own first byte.
+bool hidesPage(std::string_view bytes, std::size_t at, std::size_t size) {
+    for (std::size_t hit = bytes.find("OggS", at + 1); hit < at + size; hit = bytes.find("OggS", hit + 1)) {
+        ogg_page page;
+        if (Pages(bytes.substr(hit, kLargestPage)).next(page) > 0) return true;
+    }
+    return false;
+}
+
+/// True when the bytes are one logical stream and nothing else: whole pages back to back from the first byte to the
+/// last, each passing its checksum and none hiding another, all of the serial number of the first, which begins the
+/// stream, and the last ends it. Wherever the Vorbis library seeks, it then meets these pages alone, and never takes
+/// the file for a chain of streams: when a later stream of a chain fails to open, libvorbisidec 1.2.1 loses the list
+/// of serial numbers that it made for it, which ov_clear cannot reach.
+bool isOneWholeStream(std::string_view bytes) {
+    Pages pages(bytes);
     ogg_page page;
-    while (ogg_sync_pageout(&sync, &page) == 1) ended = ogg_page_eos(&page) != 0;
-    ogg_sync_clear(&sync);
-    return ended;
+    std::size_t at = 0;
+    int serial = 0;
+    bool ended = false;
+    for (long size; !ended && (size = pages.next(page)) > 0; at += static_cast<std::size_t>(size)) {
+        if (at == 0) serial = ogg_page_serialno(&page);
+        const bool begins = ogg_page_bos(&page) != 0;
+        if (begins != (at == 0) || ogg_page_serialno(&page) != serial) return false;
+        if (hidesPage(bytes, at, static_cast<std::size_t>(size))) return false;
+        ended = ogg_page_eos(&page) != 0;
+    }
+    return ended && at == bytes.size();
 }
 
 }  // namespace
@@ -37,7 +76,9 @@ OggDecoder::~OggDecoder() { OggDecoder::clear(); }
 
 bool OggDecoder::prepare(const std::string& path, bool) {
     clear();
-    std::FILE* file = std::fopen(engine::FileUtils::getInstance()->fullPathForFilename(path).c_str(), "rb");
+    const std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(path);
+    if (!isOneWholeStream(engine::FileUtils::readFullPath(fullPath).value_or(""))) return false;
+    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
     if (!file) return false;
 
     // From a successful open on, the stream owns the file.
@@ -109,7 +150,7 @@ bool OggDecoderInMemory::prepare(const std::string& path, bool encrypted) {
                       : engine::FileUtils::getInstance()->read(path).value_or("");
 
     auto stream = std::make_unique<OggVorbis_File>();
-    if (!isIntact(data_) || ov_open_callbacks(this, stream.get(), nullptr, 0, {read, seek, close, tell}) != 0) {
+    if (!isOneWholeStream(data_) || ov_open_callbacks(this, stream.get(), nullptr, 0, {read, seek, close, tell}) != 0) {
         clear();
         return false;
     }

@@ -19,7 +19,8 @@ public:
     OggDecoder();
     virtual ~OggDecoder();
 
-    /// Reads from the file as it goes, so it cannot decrypt.
+    /// Refuses a file that is damaged, cut short, or more than one stream. Past the check, which reads the whole file,
+    /// it reads from the file as it goes, so it cannot decrypt.
     virtual bool prepare(const std::string& path, bool encrypted);
     virtual void clear();
 
@@ -50,7 +51,7 @@ class OggDecoderInMemory : public OggDecoder {
 public:
     ~OggDecoderInMemory() override;
 
-    /// Refuses a file that is damaged or cut short.
+    /// Refuses a file that is damaged, cut short, or more than one stream.
     bool prepare(const std::string& path, bool encrypted) override;
     void clear() override;
 
