@@ -4,21 +4,13 @@
 #include "driver/Saves.h"
 #include "framework/Prelude.h"
 #include "framework/popup/WebNode.h"
+#include "scenes/StepGaps.h"
 #include "server/LocalServer.h"
 
 namespace Scenes {
 namespace {
 
 using Common::WebView::WebNode;
-
-/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-void tapAndGoOn(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    const Vec2 at = *drive::aimAt(path).point;
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
 
 /// Touches the middle of a widget, whatever lies over it.
 void tapThrough(drive::Driver& game, std::string_view path) {
@@ -193,7 +185,7 @@ void disturbALoad(const WebOpener& opener, const char* how, const Disturbance& d
     opener.reach(game);
     if (opener.entry) {
         spoil();
-        tapAndGoOn(game, opener.entry);
+        gaps::tapAndGoOn(game, opener.entry);
     }
     if (!game.runUntil([&] { return isLoadingAPage(game); })) throw std::runtime_error("no page is loading");
     disturbance.disturb(game, opener);
