@@ -94,7 +94,6 @@ void ShopManager::callbackFunc(PurchaseResult result) {
 
 void ShopManager::onExit() {
     Node::onExit();
-    if (PurchaseUtilAndroid::handler == this) setCallback(nullptr);
     overlay_.hide();
 }
 

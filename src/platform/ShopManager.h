@@ -21,7 +21,8 @@ public:
 
     void purchase(const std::string& productId);
     void callbackFunc(PurchaseResult result) override;
-    /// A manager that leaves while the store has yet to answer takes the overlay of its purchase down with it.
+    /// A manager that leaves while the store has yet to answer takes the overlay of its purchase down with it. Its
+    /// destructor withdraws it as the store's handler.
     void onExit() override;
 
     /// Loads the receipts that await delivery and tells whether there are any.

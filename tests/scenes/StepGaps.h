@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "driver/Driver.h"
@@ -23,7 +25,9 @@ inline void tapAndGoOn(drive::Driver& game, engine::Vec2 at) {
 
 inline void tapAndGoOn(drive::Driver& game, std::string_view path) {
     game.until(path);
-    tapAndGoOn(game, *drive::aimAt(path).point);
+    const drive::Aim aim = drive::aimAt(path);
+    if (!aim.point) throw std::runtime_error(std::string(path) + ": " + aim.obstacle);
+    tapAndGoOn(game, *aim.point);
 }
 
 inline engine::Vec2 middleOf(const engine::Node& node) {

@@ -6,6 +6,7 @@
 #include "framework/Prelude.h"
 #include "net/CatApi.h"
 #include "net/HomeApi.h"
+#include "scenes/StepGaps.h"
 #include "scenes/home/CatManager.h"
 #include "scenes/home/GrowInfoLayer.h"
 #include "scenes/home/HomeModel.h"
@@ -230,15 +231,6 @@ TEST_F(Home, ShowsTheGaugeAndBouncesTheFoodWhileItsUseEffectPlays) {
 
 namespace {
 
-/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-void touchAndGoOn(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    const engine::Vec2 at = *drive::aimAt(path).point;
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
-
 bool isOfferWallShown() { return !drive::findShown("PhoneOfferwall").empty(); }
 
 }  // namespace
@@ -269,7 +261,7 @@ TEST(MessageOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.tap("btnCatMsg");
                 const Vec2 end = *drive::aimAt("btnEnd").point;
-                touchAndGoOn(game, "btnAd");
+                gaps::tapAndGoOn(game, "btnAd");
                 if (!game.runUntil(isIn)) throw std::runtime_error("the gap never comes");
                 disturb(game, end);
 

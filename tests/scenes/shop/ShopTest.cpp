@@ -232,8 +232,8 @@ void endAPurchase(bool slowCheck, const gaps::Disturbance& disturbance, const Pu
 
 /// The same, with every case reported.
 void endAPurchaseReporting(bool slowCheck, const gaps::Disturbance& disturbance, const PurchaseEnding& ending) {
-    SCOPED_TRACE(
-        fmt::format("{} after a {} check, then {}", disturbance.name, slowCheck ? "slow" : "quick", ending.name));
+    const std::string disturbed = ending.storeOpens ? fmt::format(" and {}", disturbance.name) : "";
+    SCOPED_TRACE(fmt::format("a {} check{}, then {}", slowCheck ? "slow" : "quick", disturbed, ending.name));
     try {
         endAPurchase(slowCheck, disturbance, ending);
     } catch (const std::runtime_error& error) {
