@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/master/MConstant.h"
+#include "data/player/TFood.h"
 #include "data/player/TMission.h"
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
@@ -11,6 +12,7 @@
 #include "scenes/atelier/PresentRecipeListNode.h"
 #include "scenes/atelier/Strengthening.h"
 #include "server/Formulas.h"
+#include "server/LocalServer.h"
 
 namespace {
 
@@ -298,6 +300,132 @@ TEST_F(AtelierTest, TheTutorialAffordsExactlyOneCooking) {
     EXPECT_FALSE(isEnabled("btnCommit"));
     for (const char* button : {"btnClose", "btnAll"}) game.tap(button);
     game.expect("tutorialDCursolHome");
+}
+
+/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
+void tapAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    const Vec2 at = *drive::aimAt(path).point;
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+/// Whether a popup plays its close and has yet to hand over.
+bool isAnyClosing(const Node& node) {
+    if (const auto* frame = dynamic_cast<const PopupNode*>(&node); frame && frame->isLeaving()) return node.isVisible();
+    return std::ranges::any_of(node.getChildren(), [](const auto& child) { return isAnyClosing(*child); });
+}
+
+/// What the atelier changes, as the device has it.
+std::string belongings() {
+    const TEquip cloak = TEquipDao::getInstance()->selectById(31);
+    return fmt::format("{} pieces, the cloak at {} with {} experience, {} carrot crunchies, {}J",
+                       TEquipDao::getInstance()->selectAll().size(), cloak.level, cloak.exp,
+                       TFoodDao::getInstance()->selectById(1).food_num, UserData::getInstance()->getFreeCoin());
+}
+
+struct WorkMoment {
+    const char* name;
+    /// From the atelier to the tap that opens the moment.
+    void (*lead)(drive::Driver&);
+    const char* tapped;
+    bool (*isIn)(drive::Driver&);
+    /// The strengthenings sent, and those when the back key has closed the popup that holds the work.
+    int strengthenings;
+    int strengtheningsAfterTheBackKey;
+};
+
+void toTheWarning(drive::Driver& game) {
+    game.tap("btnPowerUp");
+    game.tap("BaseSelect/thumb0");
+    game.tap("itemDetail/btnCommit");
+    game.tap("btnUseEquip");
+    game.tap("thumb7");
+    game.tap("thumb8");
+    game.tap("btnSelect");
+    game.tap("Confirm/btnCommit");
+}
+
+// Cooking and strengthening: in each moment between a tap or an answer and the step that follows, the back key (which
+// closes the popup that holds the work), a tap on the home button's place and a trip to the background leave no
+// overlay, no animation and no popup that cannot be closed, and the device ends up with what the server has. A
+// strengthening whose popup the back key has closed while its warning was closing is not sent.
+TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
+    const WorkMoment moments[] = {
+        {"while the cooking is answered", [](drive::Driver& game) { game.tap("btnFood"); }, "btnCommit",
+         [](drive::Driver&) { return UtilScene::isLoadingAnim(); }, 0, 0},
+        {"while the notice of the food closes",
+         [](drive::Driver& game) {
+             game.tap("btnFood");
+             game.tap("btnCommit");
+             game.tap("btnSkip");
+             game.until("txtItemName");
+             game.wait(1);
+         },
+         "=OK", [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 0, 0},
+        {"while the warning before a strengthening closes", toTheWarning, "=はい",
+         [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1, 0},
+        {"while the strengthening is answered", toTheWarning, "=はい",
+         [](drive::Driver&) { return UtilScene::isLoadingAnim(); }, 1, 1},
+        {"while the completion closes",
+         [](drive::Driver& game) {
+             toTheWarning(game);
+             game.tap("=はい");
+             game.until("CompletePopup");
+             game.wait(1);
+         },
+         "CompletePopup/=OK", [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1, 1},
+    };
+    constexpr std::array kWays{"the back key", "a tap on the home button's place", "a trip to the background"};
+    for (const WorkMoment& moment : moments) {
+        for (std::size_t way = 0; way < kWays.size(); ++way) {
+            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment.name));
+            try {
+                drive::Driver game{{.player = drive::Player::Returning}};
+                game.goTo(SceneId::ATELIER);
+                const Vec2 home = game.until("btnHome")->getWorldBox().center();
+                moment.lead(game);
+                tapAndGoOn(game, moment.tapped);
+                if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
+                if (way == 0) {
+                    drive::events().key(Key::Back, KeyPhase::Pressed);
+                    drive::events().key(Key::Back, KeyPhase::Released);
+                } else if (way == 1) {
+                    drive::events().touchBegan(0, home);
+                    game.frame();
+                    drive::events().touchEnded(0, home);
+                } else {
+                    game.background();
+                    game.skip(60);
+                    game.foreground();
+                }
+
+                // Whatever is left open, the back key closes.
+                for (int left = 10; left > 0; --left) {
+                    game.wait(3);
+                    if (!UtilScene::getTopPopupNode() && !UtilScene::isAnimNode()) break;
+                    game.back();
+                }
+                game.wait(2);
+                EXPECT_FALSE(UtilScene::isLoadingAnim());
+                EXPECT_FALSE(UtilScene::isAnimNode());
+                EXPECT_FALSE(UtilScene::isPopupNode());
+                EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), SceneId::ATELIER);
+                EXPECT_EQ(
+                    std::ranges::count(game.server().requests(), "equip/reinforce", &server::RecordedRequest::endpoint),
+                    way == 0 ? moment.strengtheningsAfterTheBackKey : moment.strengthenings);
+                const std::string kept = belongings();
+                game.tap("btnFood");
+                game.expect("RecipeListPopup");
+                game.restart();
+                game.login();
+                EXPECT_EQ(belongings(), kept);
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/player/TCostume.h"
 #include "data/player/TEquip.h"
 #include "driver/Driver.h"
+#include "engine/scene/Director.h"
 #include "framework/anim/SSCatNode.h"
 #include "net/PlatformUtils.h"
 #include "scenes/cat/CatDetailProfNode.h"
@@ -196,6 +197,122 @@ TEST_F(CatTest, TheGalleryDoesNothingBeforeItsRingStands) {
     gallery->getView()->autoRotate(1);
     game.wait(0.1f);
     EXPECT_FALSE(probe(gallery, "circleNode"));
+}
+
+/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
+void tapAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    const Vec2 at = *drive::aimAt(path).point;
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+/// What the cat screens change, as the device has it.
+std::string wardrobe() {
+    const TCharacter cat = TCharacterDao::getInstance()->selectById(1);
+    return fmt::format("head {}, body {}, weapon {}, costume {}, favourite {}", cat.equip_head, cat.equip_body,
+                       cat.equip_weapon, cat.costume_id, CommonData::UserData::getInstance()->getFavoriteCharId());
+}
+
+struct CatMoment {
+    const char* name;
+    /// From the home to the tap that opens the moment.
+    void (*lead)(drive::Driver&);
+    const char* tapped;
+    /// The moment, and the screen that the player goes on from.
+    bool (*isIn)();
+    void (*finish)(drive::Driver&);
+    SceneId screen;
+};
+
+void toTheCat(drive::Driver& game, DetailType tab) {
+    CatListApi::getInstance()->setCharId(1);
+    showDetailTab(tab);
+    game.untilScene(SceneId::CAT_DETAIL);
+}
+
+bool isAnswering() { return UtilScene::isLoadingAnim(); }
+
+// Dressing, the costume, the gallery's favourite and a story from the album: from the tap to the answer or the switch
+// that follows, the back key, a tap on the home button's place and a trip to the background change nothing; the screen
+// takes touches afterwards, and the device keeps what the server has.
+TEST(CatMoments, LeaveTheScreenWorkingAndTheWardrobeAsTheServerHasIt) {
+    const CatMoment moments[] = {
+        {"while the clothes are answered",
+         [](drive::Driver& game) {
+             toTheCat(game, DetailType::Equip);
+             game.tap("btnRemove");
+             for (const char* cell : {"ItemThumbNode3/btn", "ItemThumbNode4/btn"}) game.tap(cell);
+         },
+         "btnOk", isAnswering, [](drive::Driver& game) { game.expect("nodeHat/btn"); }, SceneId::CAT_DETAIL},
+        {"while taking the clothes off is answered", [](drive::Driver& game) { toTheCat(game, DetailType::Equip); },
+         "btnRemove", isAnswering, [](drive::Driver& game) { game.expectNo("nodeBody/btn"); }, SceneId::CAT_DETAIL},
+        {"while the costume is answered",
+         [](drive::Driver& game) {
+             toTheCat(game, DetailType::Costume);
+             game.tap("CatDetailHitohukuCellNode1/btnClick");
+         },
+         "btnOk", isAnswering, [](drive::Driver&) {}, SceneId::CAT_DETAIL},
+        {"while the favourite is answered",
+         [](drive::Driver& game) {
+             game.goTo(SceneId::CAT_LIST_TOP);
+             game.tap("StandChara2Node/btnChara");
+             game.expect("txtName", "ましろ");
+         },
+         "btnFavorite", isAnswering, [](drive::Driver& game) { game.expectNo("btnFavorite"); }, SceneId::CAT_LIST_TOP},
+        {"while the album switches to the story",
+         [](drive::Driver& game) {
+             toTheCat(game, DetailType::Album);
+             game.tap("list/#0");
+         },
+         "=はい", [] { return engine::Director::getInstance()->isInTransition(); },
+         [](drive::Driver& game) {
+             game.untilScene(SceneId::STORY);
+             game.tap("btnSkip");
+             game.untilScene(SceneId::CAT_DETAIL);
+         },
+         SceneId::CAT_DETAIL},
+    };
+    constexpr std::array kWays{"the back key", "a tap on the home button's place", "a trip to the background"};
+    for (const CatMoment& moment : moments) {
+        for (std::size_t way = 0; way < kWays.size(); ++way) {
+            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment.name));
+            try {
+                drive::Driver game{{.player = drive::Player::Returning}};
+                moment.lead(game);
+                const Vec2 home = game.until("btnHome")->getWorldBox().center();
+                tapAndGoOn(game, moment.tapped);
+                if (!game.runUntil(moment.isIn)) throw std::runtime_error("no such moment");
+                if (way == 0) {
+                    drive::events().key(Key::Back, KeyPhase::Pressed);
+                    drive::events().key(Key::Back, KeyPhase::Released);
+                } else if (way == 1) {
+                    drive::events().touchBegan(0, home);
+                    game.frame();
+                    drive::events().touchEnded(0, home);
+                } else {
+                    game.background();
+                    game.skip(60);
+                    game.foreground();
+                }
+
+                moment.finish(game);
+                game.wait(1);
+                EXPECT_FALSE(UtilScene::isLoadingAnim());
+                EXPECT_FALSE(UtilScene::getTopPopupNode());
+                EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), moment.screen);
+                const std::string kept = wardrobe();
+                game.tap("btnHome");
+                game.untilScene(SceneId::HOME);
+                game.restart();
+                game.login();
+                EXPECT_EQ(wardrobe(), kept);
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "driver/Driver.h"
 #include "engine/services/UserDefault.h"
 #include "framework/Prelude.h"
+#include "framework/popup/PopupNode.h"
 #include "framework/widgets/ItemThumbNode.h"
 #include "net/GachaPlayApi.h"
+#include "platform/ShopManager.h"
 #include "scenes/gacha/GachaScene.h"
 #include "scenes/gacha/PopupProbabilityNode.h"
 #include "server/LocalServer.h"
@@ -186,6 +188,220 @@ TEST_F(Gacha, OnlyAFreeDrawLeadsToTheReviewPrompt) {
         game.tap(step);
     game.wait(1);
     EXPECT_TRUE(wasAsked());
+}
+
+/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
+void tapAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    const Vec2 at = *drive::aimAt(path).point;
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+enum class Disturbance { BackKey, TapElsewhere, Background };
+
+/// The back key, a tap where `elsewhere` lies, or a trip to the background, all in the same frame.
+void disturb(drive::Driver& game, Disturbance how, Vec2 elsewhere) {
+    switch (how) {
+        case Disturbance::BackKey:
+            drive::events().key(Key::Back, KeyPhase::Pressed);
+            drive::events().key(Key::Back, KeyPhase::Released);
+            break;
+        case Disturbance::TapElsewhere:
+            drive::events().touchBegan(0, elsewhere);
+            game.frame();
+            drive::events().touchEnded(0, elsewhere);
+            break;
+        case Disturbance::Background:
+            game.background();
+            game.skip(60);
+            game.foreground();
+            break;
+    }
+}
+
+constexpr std::pair<Disturbance, const char*> kDisturbances[] = {
+    {Disturbance::BackKey, "the back key"},
+    {Disturbance::TapElsewhere, "a tap on the home button's place"},
+    {Disturbance::Background, "a trip to the background"}};
+
+/// The result popup's frame, while it plays its close and has yet to hand over.
+bool isClosingTheResult(drive::Driver& game) {
+    auto* frame = probe<PopupNode>(probe(&game.scene(), "PopupResultNode"), "popupNode");
+    return frame && frame->isLeaving() && frame->isVisible();
+}
+
+struct DrawMoment {
+    const char* name;
+    /// From the gacha screen to the tap that opens the moment.
+    void (*lead)(drive::Driver&);
+    const char* tapped;
+    bool (*isIn)(drive::Driver&);
+    /// An answer slow enough that the question has gone before the show's first step.
+    bool slow;
+    /// Sees the moment through to the stall's pages, as the player would.
+    void (*finish)(drive::Driver&);
+};
+
+void drawTen(drive::Driver& game) { game.tap("gachaDetail0/nodeCommit2/btn"); }
+
+void drawAndSkip(drive::Driver& game) {
+    drawTen(game);
+    game.tap("=はい");
+    game.tap("btnSkip");
+    game.wait(1);
+}
+
+void watchTheShowToItsResult(drive::Driver& game) {
+    game.expect("ssGachaNode");
+    game.tap("btnSkip");
+    game.tap("PopupResultNode/btnOk");
+}
+
+void awaitTheList(drive::Driver& game) {
+    if (!game.runUntil([&] { return !probe(&game.scene(), "PopupResultNode"); })) {
+        throw std::runtime_error("the result stays");
+    }
+}
+
+void declineAnotherGo(drive::Driver& game) {
+    game.expect("PopupPlayConfirm");
+    game.tap("=いいえ");
+}
+
+// From the tap on "はい" the draw's answer and its show, and then the result's close, hold the back key, the touches
+// and a trip to the background until what comes next is on the screen: the back key does not leave the stall in the
+// moment before the show's first step puts the drum up, however long the answer took.
+TEST(GachaDraw, NoInputSlipsBetweenTheAnswerTheShowAndTheResult) {
+    const auto isBeforeTheDrum = [](drive::Driver& game) {
+        return game.scene().isScheduled("GachaAnim") && !probe(&game.scene(), "ssGachaNode");
+    };
+    const DrawMoment moments[] = {
+        {"before the show's first step", drawTen, "=はい", isBeforeTheDrum, false, watchTheShowToItsResult},
+        {"before the show's first step, after a slow answer", drawTen, "=はい", isBeforeTheDrum, true,
+         watchTheShowToItsResult},
+        {"while the result closes", drawAndSkip, "PopupResultNode/btnOk", isClosingTheResult, false, awaitTheList},
+        {"while the result closes for another go", drawAndSkip, "btnRetry/btn", isClosingTheResult, false,
+         declineAnotherGo},
+    };
+    for (const DrawMoment& moment : moments) {
+        for (const auto& [how, what] : kDisturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", what, moment.name));
+            try {
+                drive::Driver game{{.player = drive::Player::Returning}};
+                game.goTo(SceneId::GACHA);
+                const Vec2 home = game.until("btnHome")->getWorldBox().center();
+                moment.lead(game);
+                tapAndGoOn(game, moment.tapped);
+                if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
+                if (moment.slow) find(&game.scene(), "PopupPlayConfirm")->removeFromParent();
+                disturb(game, how, home);
+
+                moment.finish(game);
+                game.runUntil([] { return !UtilScene::isLoadingAnim(); });
+                EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), SceneId::GACHA);
+                EXPECT_FALSE(UtilScene::isLoadingAnim());
+                game.tap("gachaDetail0/nodeCommit1/btn");
+                game.expect("PopupPlayConfirm");
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}
+
+/// The purchase manager of the shop on show.
+WeakRef<ShopManager> shopManager() {
+    for (Node* child : drive::findShown("PopupShopView").back()->getParent()->getChildren()) {
+        if (auto* manager = dynamic_cast<ShopManager*>(child)) return manager;
+    }
+    return {};
+}
+
+struct TopUpMoment {
+    const char* name;
+    /// From the shop, opened by the shortage question, to the tap that opens the moment.
+    void (*lead)(drive::Driver&);
+    const char* tapped;
+    bool (*isIn)(drive::Driver&);
+    /// The rest of the purchase, up to the closed shop.
+    void (*finish)(drive::Driver&);
+};
+
+void leaveTheShop(drive::Driver& game) {
+    game.tap("=OK");
+    game.tap("PopupShopView/btnClose");
+}
+
+void payAndLeaveTheShop(drive::Driver& game) {
+    game.tap("PhoneStore/btnBuy");
+    leaveTheShop(game);
+}
+
+void askForCoins(drive::Driver& game) { game.tap("PopupShopView/btnOk"); }
+
+void payInTheStore(drive::Driver& game) {
+    askForCoins(game);
+    game.tap("=はい");
+}
+
+void buyCoins(drive::Driver& game) {
+    payInTheStore(game);
+    game.tap("PhoneStore/btnBuy");
+    game.tap("=OK");
+}
+
+// Too few coins for a draw lead through the shop and the store; in each moment between a tap, an answer or the store's
+// result and the step that follows it, the back key, a tap on the home button's place and a trip to the background
+// change nothing, and closing the shop asks for the draw with the coins just bought.
+TEST(GachaDraw, ATopUpThroughTheShopLeadsBackToTheDrawWhateverComesBetween) {
+    const TopUpMoment moments[] = {
+        {"before the store opens", askForCoins, "=はい",
+         [](drive::Driver&) { return shopManager() && shopManager()->isScheduled("productRequestStart"); },
+         payAndLeaveTheShop},
+        {"before the store's result is taken up", payInTheStore, "PhoneStore/btnBuy",
+         [](drive::Driver&) { return shopManager() && shopManager()->isScheduled("recieveIapPayment"); }, leaveTheShop},
+        {"while the shop closes", buyCoins, "PopupShopView/btnClose",
+         [](drive::Driver&) {
+             const auto* frame = dynamic_cast<PopupNode*>(drive::findShown("PopupShopView").back());
+             return frame && frame->isLeaving();
+         },
+         [](drive::Driver&) {}},
+    };
+    for (const TopUpMoment& moment : moments) {
+        for (const auto& [how, what] : kDisturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", what, moment.name));
+            try {
+                drive::Driver game{{.player = drive::Player::Returning}};
+                game.server().arrange("item 10002 5");
+                game.server().arrange("item 20001 0");
+                game.restart();
+                game.login();
+                game.goTo(SceneId::GACHA);
+                const Vec2 home = game.until("btnHome")->getWorldBox().center();
+                game.tap("gachaDetail0/nodeCommit1/btn");
+                game.tap("=はい");
+                moment.lead(game);
+                tapAndGoOn(game, moment.tapped);
+                if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
+                disturb(game, how, home);
+
+                moment.finish(game);
+                game.expect("PopupPlayConfirm/txtContents", "所持 35K ⇨ 5K");
+                game.tap("=はい");
+                game.tap("btnSkip");
+                game.tap("PopupResultNode/btnOk");
+                game.runUntil([] { return !UtilScene::isLoadingAnim(); });
+                EXPECT_FALSE(UtilScene::isLoadingAnim());
+                game.expect("common_header_node/money", "5K");
+                game.tap("gachaDetail0/nodeCommit1/btn");
+                game.expect("=こばんが不足しています。\nこばんを購入しますか？");
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
 }
 
 // A share that lies on a half in exact arithmetic falls either side of it in single precision: 251 in 2,000 is

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "data/master/MItem.h"
+#include "data/player/TFood.h"
+#include "data/player/TPresent.h"
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
+#include "net/Presenter.h"
 #include "scenes/items/ItemDetailNode.h"
 #include "scenes/items/ItemListNode.h"
 #include "scenes/items/SaleNodes.h"
@@ -107,6 +110,146 @@ TEST(ItemsTutorial, TheFirstFoodIsChosenAndCannotBeTappedWhileItsCursorShows) {
     game.expect("thumb0/tutorialCellCursol");
     EXPECT_FALSE(dynamic_cast<ItemThumbNode&>(*game.until("thumb0")).getView()->button()->isEnabled());
     game.expect("tutorialCursolUse");
+}
+
+/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
+void tapAndGoOn(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    const Vec2 at = *drive::aimAt(path).point;
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+/// Whether a popup plays its close and has yet to hand over.
+bool isAnyClosing(const Node& node) {
+    if (const auto* frame = dynamic_cast<const PopupNode*>(&node); frame && frame->isLeaving()) return node.isVisible();
+    return std::ranges::any_of(node.getChildren(), [](const auto& child) { return isAnyClosing(*child); });
+}
+
+bool isClosingAPopup(drive::Driver& game) { return isAnyClosing(game.scene()); }
+
+bool isAnswering(drive::Driver&) { return UtilScene::isLoadingAnim(); }
+
+/// What selling and feeding change, as the device has it.
+std::string belongings() {
+    return fmt::format(
+        "{} carrots, {} picture books, {} fish, {}J, food {}out", TItemDao::getInstance()->selectById(101).item_num,
+        TPresentDao::getInstance()->selectById(1).present_num, TFoodDao::getInstance()->selectById(3).food_num,
+        UserData::getInstance()->getFreeCoin(), drive::findShown("homeFood").empty() ? "not " : "");
+}
+
+struct ListMoment {
+    const char* name;
+    SceneId screen;
+    /// From the screen to the tap that opens the moment.
+    void (*lead)(drive::Driver&);
+    const char* tapped;
+    bool (*isIn)(drive::Driver&);
+    /// Frames into the moment, which a popup's close lasts longer than an answer.
+    int framesIn;
+    /// The requests that sell or feed, and those when the back key has closed the list that asked for them.
+    const char* endpoint;
+    int sent;
+    int sentAfterTheBackKey;
+};
+
+void toTheSale(drive::Driver& game) {
+    game.tap("btnItemList");
+    game.tap("btnChangeViewType");
+    game.tap("btnAdd");
+    game.tap("btnCommit");
+}
+
+void toTheRarePresent(drive::Driver& game) {
+    game.tap("btnItemList");
+    game.tap("btnChangeViewType");
+    game.tap("btnTab4");
+    game.tap("btnAdd");
+    game.tap("btnCommit");
+}
+
+void toTheFeeding(drive::Driver& game) {
+    game.tap("btnFeeding");
+    game.tap("thumb2");
+    game.tap("btnUse");
+}
+
+// Selling and feeding: in each moment between a tap or an answer and the step that follows, the back key (which
+// closes the list), a tap on the place of a button under the list and a trip to the background leave no overlay and no
+// popup that cannot be closed, and the device ends up with what the server has. Food that the list asked for is not put
+// out once the back key has closed the list while the question before it was closing.
+TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
+    const ListMoment moments[] = {
+        {"while the sale is answered", SceneId::ATELIER, toTheSale, "=はい", isAnswering, 0, "atelier/sale", 1, 1},
+        {"while the notice of the sale closes", SceneId::ATELIER,
+         [](drive::Driver& game) {
+             toTheSale(game);
+             game.tap("=はい");
+             game.wait(1);
+         },
+         "=OK", isClosingAPopup, 5, "atelier/sale", 1, 1},
+        {"while the warning before selling a rare present closes", SceneId::ATELIER, toTheRarePresent, "=はい",
+         isClosingAPopup, 5, "atelier/sale", 0, 0},
+        {"while the question before feeding closes", SceneId::HOME, toTheFeeding, "=はい", isClosingAPopup, 5,
+         "garden/food", 1, 0},
+        {"while the feeding is answered", SceneId::HOME, toTheFeeding, "=はい", isAnswering, 0, "garden/food", 1, 1},
+    };
+    constexpr std::array kWays{"the back key", "a tap on the home or present button's place",
+                               "a trip to the background"};
+    for (const ListMoment& moment : moments) {
+        for (std::size_t way = 0; way < kWays.size(); ++way) {
+            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment.name));
+            try {
+                drive::Driver game{{.player = drive::Player::Returning}};
+                game.server().arrange("empty-garden");
+                game.restart();
+                game.login();
+                if (moment.screen != SceneId::HOME) game.goTo(moment.screen);
+                const char* button = moment.screen == SceneId::HOME ? "btnPresent" : "btnHome";
+                const Vec2 elsewhere = game.until(button)->getWorldBox().center();
+                moment.lead(game);
+                tapAndGoOn(game, moment.tapped);
+                if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
+                for (int frame = 0; frame < moment.framesIn; ++frame) game.frame();
+                if (!moment.isIn(game)) throw std::runtime_error("the moment is over too soon");
+                if (way == 0) {
+                    drive::events().key(Key::Back, KeyPhase::Pressed);
+                    drive::events().key(Key::Back, KeyPhase::Released);
+                } else if (way == 1) {
+                    drive::events().touchBegan(0, elsewhere);
+                    game.frame();
+                    drive::events().touchEnded(0, elsewhere);
+                } else {
+                    game.background();
+                    game.skip(60);
+                    game.foreground();
+                }
+
+                // Whatever is left open, the back key closes.
+                for (int left = 10; left > 0; --left) {
+                    game.wait(3);
+                    if (!UtilScene::getTopPopupNode()) break;
+                    game.back();
+                }
+                game.runUntil([] { return !UtilScene::isLoadingAnim(); });
+                EXPECT_FALSE(UtilScene::isLoadingAnim());
+                EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), moment.screen);
+                EXPECT_EQ(
+                    std::ranges::count(game.server().requests(), moment.endpoint, &server::RecordedRequest::endpoint),
+                    way == 0 ? moment.sentAfterTheBackKey : moment.sent);
+                const std::string kept = belongings();
+                game.tap(moment.screen == SceneId::HOME ? "btnFeeding" : "btnItemList");
+                game.expect("ItemListPopup");
+                game.restart();
+                game.login();
+                game.wait(2);
+                EXPECT_EQ(belongings(), kept);
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
 }
 
 }  // namespace

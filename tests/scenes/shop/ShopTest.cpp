@@ -326,5 +326,97 @@ TEST(ShopOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
     }
 }
 
+struct AnsweredStep {
+    const char* name;
+    /// From the home to the tap that sends the request.
+    void (*lead)(drive::Driver&);
+    const char* tapped;
+    /// What the answer shows, what it says, and the buttons that close it and what lies under it.
+    const char* shown;
+    const char* says;
+    std::vector<const char*> closers;
+};
+
+void openTheShop(drive::Driver& game) {
+    game.tap("btnAnimation");
+    game.tap("btnShop");
+}
+
+// Food, free coins and presents: from the tap that asks the server to what its answer shows, the back key, a tap on
+// the home's present button and a trip to the background change nothing, and the home takes touches afterwards.
+TEST(ShopAnswers, ArriveWhateverComesBetweenTheTapAndThem) {
+    const AnsweredStep steps[] = {
+        {"food for free coins",
+         [](drive::Driver& game) {
+             openTheShop(game);
+             game.tap("PopupShopView/btnOk");
+         },
+         "=はい",
+         "txtContents",
+         "にんじんカリカリを\n購入しました。",
+         {"=OK", "PopupShopView/btnClose"}},
+        {"free coins for paid ones",
+         [](drive::Driver& game) {
+             openTheShop(game);
+             game.tap("btnJarashi");
+             game.tap("PopupShopView/btnOk");
+         },
+         "=はい",
+         "txtContents",
+         "じゃらし ひとたばを\n購入しました。",
+         {"=OK", "PopupShopView/btnClose"}},
+        {"the present box", [](drive::Driver&) {}, "btnPresent", "lblMaxCount", "3 件", {"nodeList/btnClose"}},
+        {"one present",
+         [](drive::Driver& game) { game.tap("btnPresent"); },
+         "listItem0/btnCommit",
+         "lblIName",
+         "じゃらし100J",
+         {"=OK", "nodeList/btnClose"}},
+        {"a page of presents",
+         [](drive::Driver& game) { game.tap("btnPresent"); },
+         "btnAll",
+         "lblIName",
+         "じゃらし100J",
+         {"=OK", "nodeList/btnClose"}},
+    };
+    constexpr std::array kWays{"the back key", "a tap on the present button", "a trip to the background"};
+    for (const AnsweredStep& step : steps) {
+        for (std::size_t way = 0; way < kWays.size(); ++way) {
+            SCOPED_TRACE(fmt::format("{} with {}", step.name, kWays[way]));
+            try {
+                drive::Driver game{{.player = drive::Player::Returning}};
+                game.server().arrange("no-mail");
+                game.server().arrange("mail 3 1 10001 100");
+                game.restart();
+                game.login();
+                const Vec2 elsewhere = game.until("btnPresent")->getWorldBox().center();
+                step.lead(game);
+                tapAndGoOn(game, step.tapped);
+                if (!UtilScene::isLoadingAnim()) throw std::runtime_error("the request has no overlay");
+                if (way == 0) {
+                    drive::events().key(engine::Key::Back, engine::KeyPhase::Pressed);
+                    drive::events().key(engine::Key::Back, engine::KeyPhase::Released);
+                } else if (way == 1) {
+                    drive::events().touchBegan(0, elsewhere);
+                    game.frame();
+                    drive::events().touchEnded(0, elsewhere);
+                } else {
+                    game.background();
+                    game.skip(60);
+                    game.foreground();
+                }
+                game.expect(step.shown, step.says);
+                for (const char* closer : step.closers) game.tap(closer);
+                if (!game.runUntil([] { return !UtilScene::isPopupNode(); })) throw std::runtime_error("a popup stays");
+                EXPECT_FALSE(UtilScene::isLoadingAnim());
+                game.tap("btnPresent");
+                game.expect("lblMaxCount");
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Scenes

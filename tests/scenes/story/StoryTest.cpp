@@ -6,6 +6,7 @@
 #include "data/master/MStoryScript.h"
 #include "data/player/TStory.h"
 #include "driver/Driver.h"
+#include "engine/scene/Director.h"
 #include "framework/base/ScreenTable.h"
 #include "framework/figure/StandCharaNode.h"
 #include "net/StoryApi.h"
@@ -132,6 +133,53 @@ TEST_F(StoryTest, FocusOrdersAndLightsTheCastAndIgnoresOtherNumbers) {
     for (const auto& [slot, z] : {std::pair{"nodeCharaL", 100}, {"nodeCharaR", 99}, {"nodeCharaC", 0}}) {
         EXPECT_EQ(find(&game.scene(), slot)->getLocalZOrder(), z) << slot;
         EXPECT_EQ(part(slot, "imgBody")->getColor(), z > 0 ? kWhite : StandCharaNode::kGray) << slot;
+    }
+}
+
+// The end of a story read for the first time: while its reading is reported and while the screen switches back, the
+// back key, a tap on the page and a trip to the background neither report it twice nor keep it from returning.
+TEST_F(StoryTest, EndsOnceWhateverComesWhileItsReadingIsReported) {
+    game.server().arrange("story 102");
+    constexpr std::array kWays{"the back key", "a tap on the page", "a trip to the background"};
+    const std::pair<const char*, bool (*)()> moments[] = {
+        {"while its reading is reported", [] { return UtilScene::isLoadingAnim(); }},
+        {"while it switches back", [] { return Director::getInstance()->isInTransition(); }},
+    };
+    for (const auto& [moment, isIn] : moments) {
+        for (std::size_t way = 0; way < kWays.size(); ++way) {
+            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment));
+            game.server().clearRequests();
+            TStory unread;
+            unread.story_id = 102;
+            unread.is_new = 1;
+            TStoryDao::getInstance()->updateEntity(unread);
+            open(102, StoryApi::SceneType::CatDetail);
+            game.wait(2);
+            const Vec2 page = game.until("btnAll")->getWorldBox().center();
+            game.until("btnSkip");
+            const Vec2 skip = *drive::aimAt("btnSkip").point;
+            drive::events().touchBegan(0, skip);
+            game.frame();
+            drive::events().touchEnded(0, skip);
+            ASSERT_TRUE(game.runUntil(isIn));
+            if (way == 0) {
+                drive::events().key(Key::Back, KeyPhase::Pressed);
+                drive::events().key(Key::Back, KeyPhase::Released);
+            } else if (way == 1) {
+                drive::events().touchBegan(0, page);
+                game.frame();
+                drive::events().touchEnded(0, page);
+            } else {
+                game.background();
+                game.skip(60);
+                game.foreground();
+            }
+            game.untilScene(SceneId::CAT_DETAIL);
+            game.wait(2);
+            EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), SceneId::CAT_DETAIL);
+            EXPECT_FALSE(UtilScene::isLoadingAnim());
+            EXPECT_EQ(reports(), 1);
+        }
     }
 }
 
