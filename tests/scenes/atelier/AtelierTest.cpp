@@ -6,6 +6,7 @@
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
 #include "net/EquipReinforceApi.h"
+#include "scenes/StepGaps.h"
 #include "scenes/atelier/AtelierScene.h"
 #include "scenes/atelier/FoodRecipeListNode.h"
 #include "scenes/atelier/PowerUpManageNode.h"
@@ -302,15 +303,6 @@ TEST_F(AtelierTest, TheTutorialAffordsExactlyOneCooking) {
     game.expect("tutorialDCursolHome");
 }
 
-/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-void tapAndGoOn(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    const Vec2 at = *drive::aimAt(path).point;
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
-
 /// Whether a popup plays its close and has yet to hand over.
 bool isAnyClosing(const Node& node) {
     if (const auto* frame = dynamic_cast<const PopupNode*>(&node); frame && frame->isLeaving()) return node.isVisible();
@@ -386,7 +378,7 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
                 game.goTo(SceneId::ATELIER);
                 const Vec2 home = game.until("btnHome")->getWorldBox().center();
                 moment.lead(game);
-                tapAndGoOn(game, moment.tapped);
+                gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
                 if (way == 0) {
                     drive::events().key(Key::Back, KeyPhase::Pressed);

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "framework/anim/SSCatNode.h"
 #include "net/PlatformUtils.h"
+#include "scenes/StepGaps.h"
 #include "scenes/cat/CatDetailProfNode.h"
 #include "scenes/cat/CatListTopScene.h"
 #include "server/LocalServer.h"
@@ -199,15 +200,6 @@ TEST_F(CatTest, TheGalleryDoesNothingBeforeItsRingStands) {
     EXPECT_FALSE(probe(gallery, "circleNode"));
 }
 
-/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-void tapAndGoOn(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    const Vec2 at = *drive::aimAt(path).point;
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
-
 /// What the cat screens change, as the device has it.
 std::string wardrobe() {
     const TCharacter cat = TCharacterDao::getInstance()->selectById(1);
@@ -282,7 +274,7 @@ TEST(CatMoments, LeaveTheScreenWorkingAndTheWardrobeAsTheServerHasIt) {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 moment.lead(game);
                 const Vec2 home = game.until("btnHome")->getWorldBox().center();
-                tapAndGoOn(game, moment.tapped);
+                gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil(moment.isIn)) throw std::runtime_error("no such moment");
                 if (way == 0) {
                     drive::events().key(Key::Back, KeyPhase::Pressed);

@@ -10,6 +10,7 @@
 #include "framework/widgets/ItemThumbNode.h"
 #include "net/GachaPlayApi.h"
 #include "platform/ShopManager.h"
+#include "scenes/StepGaps.h"
 #include "scenes/gacha/GachaScene.h"
 #include "scenes/gacha/PopupProbabilityNode.h"
 #include "server/LocalServer.h"
@@ -190,15 +191,6 @@ TEST_F(Gacha, OnlyAFreeDrawLeadsToTheReviewPrompt) {
     EXPECT_TRUE(wasAsked());
 }
 
-/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-void tapAndGoOn(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    const Vec2 at = *drive::aimAt(path).point;
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
-
 enum class Disturbance { BackKey, TapElsewhere, Background };
 
 /// The back key, a tap where `elsewhere` lies, or a trip to the background, all in the same frame.
@@ -293,7 +285,7 @@ TEST(GachaDraw, NoInputSlipsBetweenTheAnswerTheShowAndTheResult) {
                 game.goTo(SceneId::GACHA);
                 const Vec2 home = game.until("btnHome")->getWorldBox().center();
                 moment.lead(game);
-                tapAndGoOn(game, moment.tapped);
+                gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
                 if (moment.slow) find(&game.scene(), "PopupPlayConfirm")->removeFromParent();
                 disturb(game, how, home);
@@ -383,7 +375,7 @@ TEST(GachaDraw, ATopUpThroughTheShopLeadsBackToTheDrawWhateverComesBetween) {
                 game.tap("gachaDetail0/nodeCommit1/btn");
                 game.tap("=はい");
                 moment.lead(game);
-                tapAndGoOn(game, moment.tapped);
+                gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
                 disturb(game, how, home);
 

@@ -6,6 +6,7 @@
 #include "driver/Driver.h"
 #include "framework/Prelude.h"
 #include "net/Presenter.h"
+#include "scenes/StepGaps.h"
 #include "scenes/items/ItemDetailNode.h"
 #include "scenes/items/ItemListNode.h"
 #include "scenes/items/SaleNodes.h"
@@ -112,15 +113,6 @@ TEST(ItemsTutorial, TheFirstFoodIsChosenAndCannotBeTappedWhileItsCursorShows) {
     game.expect("tutorialCursolUse");
 }
 
-/// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
-void tapAndGoOn(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    const Vec2 at = *drive::aimAt(path).point;
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
-
 /// Whether a popup plays its close and has yet to hand over.
 bool isAnyClosing(const Node& node) {
     if (const auto* frame = dynamic_cast<const PopupNode*>(&node); frame && frame->isLeaving()) return node.isVisible();
@@ -209,7 +201,7 @@ TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
                 const char* button = moment.screen == SceneId::HOME ? "btnPresent" : "btnHome";
                 const Vec2 elsewhere = game.until(button)->getWorldBox().center();
                 moment.lead(game);
-                tapAndGoOn(game, moment.tapped);
+                gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
                 for (int frame = 0; frame < moment.framesIn; ++frame) game.frame();
                 if (!moment.isIn(game)) throw std::runtime_error("the moment is over too soon");
