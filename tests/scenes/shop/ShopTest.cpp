@@ -379,32 +379,20 @@ TEST(ShopAnswers, ArriveWhateverComesBetweenTheTapAndThem) {
          "じゃらし100J",
          {"=OK", "nodeList/btnClose"}},
     };
-    constexpr std::array kWays{"the back key", "a tap on the present button", "a trip to the background"};
     for (const AnsweredStep& step : steps) {
-        for (std::size_t way = 0; way < kWays.size(); ++way) {
-            SCOPED_TRACE(fmt::format("{} with {}", step.name, kWays[way]));
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
+            SCOPED_TRACE(fmt::format("{} with {}", step.name, disturbance.name));
             try {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.server().arrange("no-mail");
                 game.server().arrange("mail 3 1 10001 100");
                 game.restart();
                 game.login();
-                const Vec2 elsewhere = game.until("btnPresent")->getWorldBox().center();
+                const Vec2 presentButton = game.until("btnPresent")->getWorldBox().center();
                 step.lead(game);
-                tapAndGoOn(game, step.tapped);
+                gaps::tapAndGoOn(game, step.tapped);
                 if (!UtilScene::isLoadingAnim()) throw std::runtime_error("the request has no overlay");
-                if (way == 0) {
-                    drive::events().key(engine::Key::Back, engine::KeyPhase::Pressed);
-                    drive::events().key(engine::Key::Back, engine::KeyPhase::Released);
-                } else if (way == 1) {
-                    drive::events().touchBegan(0, elsewhere);
-                    game.frame();
-                    drive::events().touchEnded(0, elsewhere);
-                } else {
-                    game.background();
-                    game.skip(60);
-                    game.foreground();
-                }
+                disturbance.apply(game, presentButton);
                 game.expect(step.shown, step.says);
                 for (const char* closer : step.closers) game.tap(closer);
                 if (!game.runUntil([] { return !UtilScene::isPopupNode(); })) throw std::runtime_error("a popup stays");
