@@ -64,6 +64,8 @@ inline constexpr Disturbance kDisturbances[] = {
      }},
 };
 
+inline constexpr const Disturbance& kBackKey = kDisturbances[0];
+
 /// Whether the popup that holds what the path names has begun to close.
 inline bool isLeavingPopupHolding(std::string_view path) {
     for (const engine::Node* node : drive::findShown(path)) {

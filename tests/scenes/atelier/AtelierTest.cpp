@@ -369,10 +369,9 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
          },
          "CompletePopup/=OK", [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1, 1},
     };
-    constexpr std::array kWays{"the back key", "a tap on the home button's place", "a trip to the background"};
     for (const WorkMoment& moment : moments) {
-        for (std::size_t way = 0; way < kWays.size(); ++way) {
-            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment.name));
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, moment.name));
             try {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.goTo(SceneId::ATELIER);
@@ -380,18 +379,7 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
                 moment.lead(game);
                 gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
-                if (way == 0) {
-                    drive::events().key(Key::Back, KeyPhase::Pressed);
-                    drive::events().key(Key::Back, KeyPhase::Released);
-                } else if (way == 1) {
-                    drive::events().touchBegan(0, home);
-                    game.frame();
-                    drive::events().touchEnded(0, home);
-                } else {
-                    game.background();
-                    game.skip(60);
-                    game.foreground();
-                }
+                disturbance.apply(game, home);
 
                 // Whatever is left open, the back key closes.
                 for (int left = 10; left > 0; --left) {
@@ -406,7 +394,7 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
                 EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), SceneId::ATELIER);
                 EXPECT_EQ(
                     std::ranges::count(game.server().requests(), "equip/reinforce", &server::RecordedRequest::endpoint),
-                    way == 0 ? moment.strengtheningsAfterTheBackKey : moment.strengthenings);
+                    &disturbance == &gaps::kBackKey ? moment.strengtheningsAfterTheBackKey : moment.strengthenings);
                 const std::string kept = belongings();
                 game.tap("btnFood");
                 game.expect("RecipeListPopup");

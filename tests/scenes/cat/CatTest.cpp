@@ -266,28 +266,16 @@ TEST(CatMoments, LeaveTheScreenWorkingAndTheWardrobeAsTheServerHasIt) {
          },
          SceneId::CAT_DETAIL},
     };
-    constexpr std::array kWays{"the back key", "a tap on the home button's place", "a trip to the background"};
     for (const CatMoment& moment : moments) {
-        for (std::size_t way = 0; way < kWays.size(); ++way) {
-            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment.name));
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, moment.name));
             try {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 moment.lead(game);
                 const Vec2 home = game.until("btnHome")->getWorldBox().center();
                 gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil(moment.isIn)) throw std::runtime_error("no such moment");
-                if (way == 0) {
-                    drive::events().key(Key::Back, KeyPhase::Pressed);
-                    drive::events().key(Key::Back, KeyPhase::Released);
-                } else if (way == 1) {
-                    drive::events().touchBegan(0, home);
-                    game.frame();
-                    drive::events().touchEnded(0, home);
-                } else {
-                    game.background();
-                    game.skip(60);
-                    game.foreground();
-                }
+                disturbance.apply(game, home);
 
                 moment.finish(game);
                 game.wait(1);

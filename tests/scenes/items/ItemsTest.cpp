@@ -187,11 +187,9 @@ TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
          "garden/food", 1, 0},
         {"while the feeding is answered", SceneId::HOME, toTheFeeding, "=はい", isAnswering, 0, "garden/food", 1, 1},
     };
-    constexpr std::array kWays{"the back key", "a tap on the home or present button's place",
-                               "a trip to the background"};
     for (const ListMoment& moment : moments) {
-        for (std::size_t way = 0; way < kWays.size(); ++way) {
-            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment.name));
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, moment.name));
             try {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.server().arrange("empty-garden");
@@ -205,18 +203,7 @@ TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
                 for (int frame = 0; frame < moment.framesIn; ++frame) game.frame();
                 if (!moment.isIn(game)) throw std::runtime_error("the moment is over too soon");
-                if (way == 0) {
-                    drive::events().key(Key::Back, KeyPhase::Pressed);
-                    drive::events().key(Key::Back, KeyPhase::Released);
-                } else if (way == 1) {
-                    drive::events().touchBegan(0, elsewhere);
-                    game.frame();
-                    drive::events().touchEnded(0, elsewhere);
-                } else {
-                    game.background();
-                    game.skip(60);
-                    game.foreground();
-                }
+                disturbance.apply(game, elsewhere);
 
                 // Whatever is left open, the back key closes.
                 for (int left = 10; left > 0; --left) {
@@ -229,7 +216,7 @@ TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
                 EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), moment.screen);
                 EXPECT_EQ(
                     std::ranges::count(game.server().requests(), moment.endpoint, &server::RecordedRequest::endpoint),
-                    way == 0 ? moment.sentAfterTheBackKey : moment.sent);
+                    &disturbance == &gaps::kBackKey ? moment.sentAfterTheBackKey : moment.sent);
                 const std::string kept = belongings();
                 game.tap(moment.screen == SceneId::HOME ? "btnFeeding" : "btnItemList");
                 game.expect("ItemListPopup");

@@ -265,7 +265,7 @@ TEST(CoinPurchase, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
          }},
     };
     for (const bool slow : {false, true}) {
-        for (const PurchaseEnding& ending : endings) endAPurchaseReporting(slow, gaps::kDisturbances[0], ending);
+        for (const PurchaseEnding& ending : endings) endAPurchaseReporting(slow, gaps::kBackKey, ending);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/base/ScreenTable.h"
 #include "framework/figure/StandCharaNode.h"
 #include "net/StoryApi.h"
+#include "scenes/StepGaps.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -140,14 +141,13 @@ TEST_F(StoryTest, FocusOrdersAndLightsTheCastAndIgnoresOtherNumbers) {
 // back key, a tap on the page and a trip to the background neither report it twice nor keep it from returning.
 TEST_F(StoryTest, EndsOnceWhateverComesWhileItsReadingIsReported) {
     game.server().arrange("story 102");
-    constexpr std::array kWays{"the back key", "a tap on the page", "a trip to the background"};
     const std::pair<const char*, bool (*)()> moments[] = {
         {"while its reading is reported", [] { return UtilScene::isLoadingAnim(); }},
         {"while it switches back", [] { return Director::getInstance()->isInTransition(); }},
     };
     for (const auto& [moment, isIn] : moments) {
-        for (std::size_t way = 0; way < kWays.size(); ++way) {
-            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment));
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, moment));
             game.server().clearRequests();
             TStory unread;
             unread.story_id = 102;
@@ -162,18 +162,7 @@ TEST_F(StoryTest, EndsOnceWhateverComesWhileItsReadingIsReported) {
             game.frame();
             drive::events().touchEnded(0, skip);
             ASSERT_TRUE(game.runUntil(isIn));
-            if (way == 0) {
-                drive::events().key(Key::Back, KeyPhase::Pressed);
-                drive::events().key(Key::Back, KeyPhase::Released);
-            } else if (way == 1) {
-                drive::events().touchBegan(0, page);
-                game.frame();
-                drive::events().touchEnded(0, page);
-            } else {
-                game.background();
-                game.skip(60);
-                game.foreground();
-            }
+            disturbance.apply(game, page);
             game.untilScene(SceneId::CAT_DETAIL);
             game.wait(2);
             EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), SceneId::CAT_DETAIL);
