@@ -16,6 +16,17 @@
 
 namespace gaps {
 
+/// Runs one case under its name, so that a case that throws fails alone and the others still run.
+template <class Case>
+void runCase(const std::string& name, Case&& run) {
+    SCOPED_TRACE(name);
+    try {
+        run();
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
 /// Taps without the driver's rest afterwards, so that what follows the tap at once can be caught.
 inline void tapAndGoOn(drive::Driver& game, engine::Vec2 at) {
     drive::events().touchBegan(0, at);

@@ -371,8 +371,7 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
     };
     for (const WorkMoment& moment : moments) {
         for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, moment.name));
-            try {
+            gaps::runCase(fmt::format("{} {}", disturbance.name, moment.name), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.goTo(SceneId::ATELIER);
                 const Vec2 home = game.until("btnHome")->getWorldBox().center();
@@ -401,9 +400,7 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
                 game.restart();
                 game.login();
                 EXPECT_EQ(belongings(), kept);
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }

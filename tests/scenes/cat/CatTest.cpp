@@ -268,8 +268,7 @@ TEST(CatMoments, LeaveTheScreenWorkingAndTheWardrobeAsTheServerHasIt) {
     };
     for (const CatMoment& moment : moments) {
         for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, moment.name));
-            try {
+            gaps::runCase(fmt::format("{} {}", disturbance.name, moment.name), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 moment.lead(game);
                 const Vec2 home = game.until("btnHome")->getWorldBox().center();
@@ -288,9 +287,7 @@ TEST(CatMoments, LeaveTheScreenWorkingAndTheWardrobeAsTheServerHasIt) {
                 game.restart();
                 game.login();
                 EXPECT_EQ(wardrobe(), kept);
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "net/QuestApi.h"
 #include "platform/Natives.h"
 #include "platform/NoahInterface.h"
+#include "scenes/StepGaps.h"
 
 namespace Scenes {
 namespace {
@@ -101,12 +102,7 @@ TEST(ErrandResult, TheReviewPromptOfAGreatSuccessLeavesItsPagesAsTheyWere) {
          true},
     };
     for (const PromptEnding& ending : endings) {
-        SCOPED_TRACE(ending.name);
-        try {
-            answerThePrompt(ending);
-        } catch (const std::runtime_error& error) {
-            ADD_FAILURE() << error.what();
-        }
+        gaps::runCase(ending.name, [&] { answerThePrompt(ending); });
     }
 }
 

@@ -36,8 +36,7 @@ void sendATeam(drive::Driver& game) {
 // longer open.
 TEST(QuickFinish, LeadsToTheResultOrLeavesTheMapWhole) {
     for (const gaps::Disturbance& disturbance : kDisturbances) {
-        SCOPED_TRACE(disturbance.name);
-        try {
+        gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
             game.server().arrange("errand 3");
             game.goTo(SceneId::QUEST);
@@ -65,9 +64,7 @@ TEST(QuickFinish, LeadsToTheResultOrLeavesTheMapWhole) {
             }
             expectTheMapTakingTouches(game);
             EXPECT_EQ(Sound::SoundManager::getInstance()->getCurrentBGM(), Sound::BGM_EVENT);
-        } catch (const std::runtime_error& error) {
-            ADD_FAILURE() << error.what();
-        }
+        });
     }
 }
 
@@ -93,8 +90,7 @@ TEST(ErrandStart, SeesTheTeamOffAndLeavesTheMapWhole) {
     };
     for (const Moment& moment : moments) {
         for (const gaps::Disturbance& disturbance : kDisturbances) {
-            SCOPED_TRACE(fmt::format("{}, {}", disturbance.name, moment.name));
-            try {
+            gaps::runCase(fmt::format("{}, {}", disturbance.name, moment.name), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.server().arrange("errand 3");
                 game.goTo(SceneId::QUEST);
@@ -115,9 +111,7 @@ TEST(ErrandStart, SeesTheTeamOffAndLeavesTheMapWhole) {
                 game.wait(3);
                 EXPECT_EQ(Sound::SoundManager::getInstance()->getCurrentBGM(), Sound::BGM_EVENT);
                 expectTheMapTakingTouches(game);
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }
@@ -126,8 +120,7 @@ TEST(ErrandStart, SeesTheTeamOffAndLeavesTheMapWhole) {
 // comes while the cells are still coming in, the pages can be gone through to the end and the map is left whole.
 TEST(ErrandResult, CanBeGoneThroughWhateverComesWhileTheRewardsComeIn) {
     for (const gaps::Disturbance& disturbance : kDisturbances) {
-        SCOPED_TRACE(disturbance.name);
-        try {
+        gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
             game.server().arrange("errand 3");
             game.goTo(SceneId::QUEST);
@@ -156,9 +149,7 @@ TEST(ErrandResult, CanBeGoneThroughWhateverComesWhileTheRewardsComeIn) {
             game.tap("btnEnd");
             expectTheMapTakingTouches(game);
             game.expectNo("placeNode1/btnCat1");
-        } catch (const std::runtime_error& error) {
-            ADD_FAILURE() << error.what();
-        }
+        });
     }
 }
 

@@ -279,8 +279,7 @@ TEST(GachaDraw, NoInputSlipsBetweenTheAnswerTheShowAndTheResult) {
     };
     for (const DrawMoment& moment : moments) {
         for (const auto& [how, what] : kDisturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", what, moment.name));
-            try {
+            gaps::runCase(fmt::format("{} {}", what, moment.name), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.goTo(SceneId::GACHA);
                 const Vec2 home = game.until("btnHome")->getWorldBox().center();
@@ -296,9 +295,7 @@ TEST(GachaDraw, NoInputSlipsBetweenTheAnswerTheShowAndTheResult) {
                 EXPECT_FALSE(UtilScene::isLoadingAnim());
                 game.tap("gachaDetail0/nodeCommit1/btn");
                 game.expect("PopupPlayConfirm");
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }
@@ -363,8 +360,7 @@ TEST(GachaDraw, ATopUpThroughTheShopLeadsBackToTheDrawWhateverComesBetween) {
     };
     for (const TopUpMoment& moment : moments) {
         for (const auto& [how, what] : kDisturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", what, moment.name));
-            try {
+            gaps::runCase(fmt::format("{} {}", what, moment.name), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.server().arrange("item 10002 5");
                 game.server().arrange("item 20001 0");
@@ -389,9 +385,7 @@ TEST(GachaDraw, ATopUpThroughTheShopLeadsBackToTheDrawWhateverComesBetween) {
                 game.expect("common_header_node/money", "5K");
                 game.tap("gachaDetail0/nodeCommit1/btn");
                 game.expect("=こばんが不足しています。\nこばんを購入しますか？");
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }

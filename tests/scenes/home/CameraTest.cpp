@@ -262,12 +262,8 @@ TEST(CameraFlows, EndEveryWayWithTheBarsBackAndTheHomeTakingTouches) {
     };
     for (const CameraGap& gap : moments) {
         for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-            SCOPED_TRACE(fmt::format("{} while {}", disturbance.name, gap.name));
-            try {
-                disturbTheCamera(gap, disturbance);
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            gaps::runCase(fmt::format("{} while {}", disturbance.name, gap.name),
+                          [&] { disturbTheCamera(gap, disturbance); });
         }
     }
 }

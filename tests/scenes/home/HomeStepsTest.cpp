@@ -21,8 +21,7 @@ void closeWhatIsOpen(drive::Driver& game) {
 // between, the popup afterwards takes strokes or has gone, and the garden takes touches.
 TEST(StrokeReaction, EndsWithThePopupOrTheGardenTakingTouches) {
     for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-        SCOPED_TRACE(disturbance.name);
-        try {
+        gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
             game.tap("sSCatNode1/btnClick");
             game.wait(1);
@@ -47,9 +46,7 @@ TEST(StrokeReaction, EndsWithThePopupOrTheGardenTakingTouches) {
             closeWhatIsOpen(game);
             game.tap("sSCatNode1/btnClick");
             game.expect("popupCatNode/imgBgMohumohu");
-        } catch (const std::runtime_error& error) {
-            ADD_FAILURE() << error.what();
-        }
+        });
     }
 }
 
@@ -57,8 +54,7 @@ TEST(StrokeReaction, EndsWithThePopupOrTheGardenTakingTouches) {
 // the field afterwards is ready to tell when it ripens again.
 TEST(HarvestAnimation, EndsWithTheFieldTakingTaps) {
     for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-        SCOPED_TRACE(disturbance.name);
-        try {
+        gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
             const engine::Vec2 missions = gaps::middleOf(*game.until("btnMission"));
             gaps::tapAndGoOn(game, "nodeHarvestField1/btnField");
@@ -73,9 +69,7 @@ TEST(HarvestAnimation, EndsWithTheFieldTakingTaps) {
             game.expectNo("nodeHarvestField1/HarvestWaitEffectNode");
             game.tap("nodeHarvestField1/btnField");
             game.expect("lblGrowName", "にんじん畑");
-        } catch (const std::runtime_error& error) {
-            ADD_FAILURE() << error.what();
-        }
+        });
     }
 }
 
@@ -83,8 +77,7 @@ TEST(HarvestAnimation, EndsWithTheFieldTakingTaps) {
 // its story whatever comes while the question closes.
 TEST(OrderHandOver, GoesOnToItsStoryWhateverComesAsTheQuestionCloses) {
     for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-        SCOPED_TRACE(disturbance.name);
-        try {
+        gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
             game.server().arrange("visit 6");
             game.goTo(SceneId::HOME);
@@ -121,9 +114,7 @@ TEST(OrderHandOver, GoesOnToItsStoryWhateverComesAsTheQuestionCloses) {
             gaps::expectNothingHeld(game);
             game.tap("sSCatNode6/btnClick");
             game.expect("popupCatNode/imgBgMohumohu");
-        } catch (const std::runtime_error& error) {
-            ADD_FAILURE() << error.what();
-        }
+        });
     }
 }
 
@@ -131,8 +122,7 @@ TEST(OrderHandOver, GoesOnToItsStoryWhateverComesAsTheQuestionCloses) {
 // the last. Whatever comes while a card closes, the chain goes on to its end and the cats come.
 TEST(LoginBonus, GoesOnToTheCatsWhateverComesAsACardCloses) {
     for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-        SCOPED_TRACE(disturbance.name);
-        try {
+        gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
             game.server().arrange("login-bonus");
             game.restart();
@@ -152,9 +142,7 @@ TEST(LoginBonus, GoesOnToTheCatsWhateverComesAsACardCloses) {
             gaps::expectNothingHeld(game);
             game.tap("btnMission");
             game.expect("list/#0/lbl1");
-        } catch (const std::runtime_error& error) {
-            ADD_FAILURE() << error.what();
-        }
+        });
     }
 }
 

@@ -256,8 +256,7 @@ TEST(MessageOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
     };
     for (const auto& [gap, isIn] : gaps) {
         for (const auto& [disturbance, disturb] : disturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", disturbance, gap));
-            try {
+            gaps::runCase(fmt::format("{} {}", disturbance, gap), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.tap("btnCatMsg");
                 const Vec2 end = *drive::aimAt("btnEnd").point;
@@ -274,9 +273,7 @@ TEST(MessageOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
                 game.runUntil([] { return !UtilScene::isPopupNode(); });
                 game.tap("btnBuyMoney");
                 game.expect("PopupShopView");
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }

@@ -233,12 +233,8 @@ TEST(CatPopupVideo, EndsEveryWayWithTheMusicBackAndTheHomeTakingTouches) {
     };
     for (std::size_t index = 0; index < std::size(moments); ++index) {
         for (const VideoDisturbance& disturbance : disturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, moments[index].name));
-            try {
-                disturbAVideo(moments[index], disturbance, disturbance.outcomes[index]);
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            gaps::runCase(fmt::format("{} {}", disturbance.name, moments[index].name),
+                          [&] { disturbAVideo(moments[index], disturbance, disturbance.outcomes[index]); });
         }
     }
 }

@@ -189,8 +189,7 @@ TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
     };
     for (const ListMoment& moment : moments) {
         for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, moment.name));
-            try {
+            gaps::runCase(fmt::format("{} {}", disturbance.name, moment.name), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.server().arrange("empty-garden");
                 game.restart();
@@ -224,9 +223,7 @@ TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
                 game.login();
                 game.wait(2);
                 EXPECT_EQ(belongings(), kept);
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }

@@ -14,8 +14,7 @@ namespace {
 // missions to be opened again.
 TEST(MissionRewards, LeaveTheHomeTakingTouchesWhateverComesAsTheNoteCloses) {
     for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-        SCOPED_TRACE(disturbance.name);
-        try {
+        gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
             game.server().arrange("mission 1101");
             game.tap("btnMission");
@@ -42,9 +41,7 @@ TEST(MissionRewards, LeaveTheHomeTakingTouchesWhateverComesAsTheNoteCloses) {
             gaps::expectNothingHeld(game);
             game.tap("btnMission");
             game.expect("list/#0/lbl1");
-        } catch (const std::runtime_error& error) {
-            ADD_FAILURE() << error.what();
-        }
+        });
     }
 }
 

@@ -233,12 +233,8 @@ void endAPurchase(bool slowCheck, const gaps::Disturbance& disturbance, const Pu
 /// The same, with every case reported.
 void endAPurchaseReporting(bool slowCheck, const gaps::Disturbance& disturbance, const PurchaseEnding& ending) {
     const std::string disturbed = ending.storeOpens ? fmt::format(" and {}", disturbance.name) : "";
-    SCOPED_TRACE(fmt::format("a {} check{}, then {}", slowCheck ? "slow" : "quick", disturbed, ending.name));
-    try {
-        endAPurchase(slowCheck, disturbance, ending);
-    } catch (const std::runtime_error& error) {
-        ADD_FAILURE() << error.what();
-    }
+    gaps::runCase(fmt::format("a {} check{}, then {}", slowCheck ? "slow" : "quick", disturbed, ending.name),
+                  [&] { endAPurchase(slowCheck, disturbance, ending); });
 }
 
 // From the tap on "はい" to the store's result the overlay covers the shop, so that the back key, a tap or a while
@@ -316,12 +312,8 @@ TEST(ShopOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
     disturbances.push_back({"the shop leaving", [](drive::Driver& game, engine::Vec2) { leaveTheShop(game); }});
     for (const OfferWallGap& gap : moments) {
         for (const gaps::Disturbance& disturbance : disturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", disturbance.name, gap.name));
-            try {
-                disturbTheOfferWall(gap, disturbance);
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            gaps::runCase(fmt::format("{} {}", disturbance.name, gap.name),
+                          [&] { disturbTheOfferWall(gap, disturbance); });
         }
     }
 }
@@ -381,8 +373,7 @@ TEST(ShopAnswers, ArriveWhateverComesBetweenTheTapAndThem) {
     };
     for (const AnsweredStep& step : steps) {
         for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
-            SCOPED_TRACE(fmt::format("{} with {}", step.name, disturbance.name));
-            try {
+            gaps::runCase(fmt::format("{} with {}", step.name, disturbance.name), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.server().arrange("no-mail");
                 game.server().arrange("mail 3 1 10001 100");
@@ -399,9 +390,7 @@ TEST(ShopAnswers, ArriveWhateverComesBetweenTheTapAndThem) {
                 EXPECT_FALSE(UtilScene::isLoadingAnim());
                 game.tap("btnPresent");
                 game.expect("lblMaxCount");
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }

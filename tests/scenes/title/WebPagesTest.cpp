@@ -209,12 +209,8 @@ class WebPage : public testing::TestWithParam<WebOpener> {};
 TEST_P(WebPage, CanBeLeftWhateverComesWhileItLoads) {
     for (const char* how : {static_cast<const char*>(nullptr), "drop"}) {
         for (const Disturbance& disturbance : kDisturbances) {
-            SCOPED_TRACE(fmt::format("{}, {}", how ? "a failing page" : "a page", disturbance.name));
-            try {
-                disturbALoad(GetParam(), how, disturbance);
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            gaps::runCase(fmt::format("{}, {}", how ? "a failing page" : "a page", disturbance.name),
+                          [&] { disturbALoad(GetParam(), how, disturbance); });
         }
     }
 }
