@@ -21,7 +21,10 @@ void expectTheMapTakingTouches(drive::Driver& game) {
     game.expect("popupQuestListNode/listViewQuest");
 }
 
+/// From the home, to the map with a team on its way to the first place.
 void sendATeam(drive::Driver& game) {
+    game.server().arrange("errand 3");
+    game.goTo(SceneId::QUEST);
     game.tap("placeNode1/btnPlace");
     game.tap("listViewQuest/#2/btnSelect");
     game.tap("PopupQuestMemberCellNode2/btnSelect");
@@ -38,8 +41,6 @@ TEST(QuickFinish, LeadsToTheResultOrLeavesTheMapWhole) {
     for (const gaps::Disturbance& disturbance : kDisturbances) {
         gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
-            game.server().arrange("errand 3");
-            game.goTo(SceneId::QUEST);
             sendATeam(game);
             game.tap("placeNode1/btnCat1");
             game.tap("btnFinish");
@@ -122,8 +123,6 @@ TEST(ErrandResult, CanBeGoneThroughWhateverComesWhileTheRewardsComeIn) {
     for (const gaps::Disturbance& disturbance : kDisturbances) {
         gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
-            game.server().arrange("errand 3");
-            game.goTo(SceneId::QUEST);
             sendATeam(game);
             game.skip(24 * 3600);
             game.wait(2);
