@@ -93,9 +93,7 @@ void PowerUpManageNode::showOnly(const Node* step) {
 }
 
 void PowerUpManageNode::sendApi() {
-    // A warning that was still closing when the back key closed this popup confirms nothing: the player has left.
-    const auto* popup = probe<PopupNode>(this, popupName);
-    if (type_ == IngredientsType::None || !popup || popup->isLeaving()) return;
+    if (type_ == IngredientsType::None) return;
     const bool withClothes = type_ == IngredientsType::Equip;
     ValueVector entries;
     for (const auto& [id, count] : ingredients_) {

@@ -13,8 +13,6 @@ public:
 
     /// The best prize comes first. Ignored while a show is on.
     void play(const std::string& background, ValueVector rewards);
-    /// From `play` until the show has handed over to `endCallback`, its first step still to come included.
-    bool isPlaying() const { return animState_ != Step::Idle; }
 
     Callback<> endCallback;
 

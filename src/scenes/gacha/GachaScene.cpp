@@ -48,8 +48,6 @@ void GachaScene::createModule() {
 
     TutorialManager::enterScene(this);
     backKeyCallback = [this] {
-        // The drum that holds the back key comes with the show's first step, a moment after the draw's answer.
-        if (getView()->isDrawing()) return;
         closePopupOr([] {
             if (!UserData::getInstance()->isTutorial()) goHome();
         });

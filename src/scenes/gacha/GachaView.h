@@ -19,7 +19,6 @@ public:
     void showShortageCoinPopup(const GachaOffer& offer);
     void showProbabilityPopup();
     void playGacha();
-    bool isDrawing() const { return draw_ && draw_->isPlaying(); }
 
     Callback<> homeCallback, eventCallback, equipCallback, probabilityCallback, freeGachaCallback;
     Callback<void(int step)> pageArrowCallback;

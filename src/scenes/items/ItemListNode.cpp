@@ -29,11 +29,7 @@ void ItemListNode::createModule() {
     view->equipSaleCallback = [this] { pressedEquipSale(); };
     view->sellItemCallback = [this] { sellSelectedItem(); };
     view->sellEquipsCallback = [this] { sendEquipSaleApi(); };
-    view->feedCallback = [this] {
-        // A question that was still closing when the back key closed the list puts out nothing: the player has left.
-        const auto* popup = probe<PopupNode>(this, popupName);
-        if (popup && !popup->isLeaving()) getModel()->gardenFood();
-    };
+    view->feedCallback = [this] { getModel()->gardenFood(); };
     getModel()->gardenFoodCallback = [this] {
         useFoodCallback(getModel()->getFoodData(getModel()->selectedIndex).first);
         closeThen(listClosedCallback);

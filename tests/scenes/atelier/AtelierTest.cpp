@@ -357,7 +357,7 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
          },
          "=OK", [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 0, 0},
         {"while the warning before a strengthening closes", toTheWarning, "=はい",
-         [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1, 0},
+         [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1, 1},
         {"while the strengthening is answered", toTheWarning, "=はい",
          [](drive::Driver&) { return UtilScene::isLoadingAnim(); }, 1, 1},
         {"while the completion closes",

@@ -230,8 +230,6 @@ struct DrawMoment {
     void (*lead)(drive::Driver&);
     const char* tapped;
     bool (*isIn)(drive::Driver&);
-    /// An answer slow enough that the question has gone before the show's first step.
-    bool slow;
     /// Sees the moment through to the stall's pages, as the player would.
     void (*finish)(drive::Driver&);
 };
@@ -263,19 +261,15 @@ void declineAnotherGo(drive::Driver& game) {
 }
 
 // From the tap on "はい" the draw's answer and its show, and then the result's close, hold the back key, the touches
-// and a trip to the background until what comes next is on the screen: the back key does not leave the stall in the
-// moment before the show's first step puts the drum up, however long the answer took.
+// and a trip to the background until what comes next is on the screen.
 TEST(GachaDraw, NoInputSlipsBetweenTheAnswerTheShowAndTheResult) {
     const auto isBeforeTheDrum = [](drive::Driver& game) {
         return game.scene().isScheduled("GachaAnim") && !probe(&game.scene(), "ssGachaNode");
     };
     const DrawMoment moments[] = {
-        {"before the show's first step", drawTen, "=はい", isBeforeTheDrum, false, watchTheShowToItsResult},
-        {"before the show's first step, after a slow answer", drawTen, "=はい", isBeforeTheDrum, true,
-         watchTheShowToItsResult},
-        {"while the result closes", drawAndSkip, "PopupResultNode/btnOk", isClosingTheResult, false, awaitTheList},
-        {"while the result closes for another go", drawAndSkip, "btnRetry/btn", isClosingTheResult, false,
-         declineAnotherGo},
+        {"before the show's first step", drawTen, "=はい", isBeforeTheDrum, watchTheShowToItsResult},
+        {"while the result closes", drawAndSkip, "PopupResultNode/btnOk", isClosingTheResult, awaitTheList},
+        {"while the result closes for another go", drawAndSkip, "btnRetry/btn", isClosingTheResult, declineAnotherGo},
     };
     for (const DrawMoment& moment : moments) {
         for (const auto& [how, what] : kDisturbances) {
@@ -286,7 +280,6 @@ TEST(GachaDraw, NoInputSlipsBetweenTheAnswerTheShowAndTheResult) {
                 moment.lead(game);
                 gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
-                if (moment.slow) find(&game.scene(), "PopupPlayConfirm")->removeFromParent();
                 disturb(game, how, home);
 
                 moment.finish(game);

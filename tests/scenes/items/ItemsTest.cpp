@@ -184,7 +184,7 @@ TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
         {"while the warning before selling a rare present closes", SceneId::ATELIER, toTheRarePresent, "=はい",
          isClosingAPopup, 5, "atelier/sale", 0, 0},
         {"while the question before feeding closes", SceneId::HOME, toTheFeeding, "=はい", isClosingAPopup, 5,
-         "garden/food", 1, 0},
+         "garden/food", 1, 1},
         {"while the feeding is answered", SceneId::HOME, toTheFeeding, "=はい", isAnswering, 0, "garden/food", 1, 1},
     };
     for (const ListMoment& moment : moments) {
