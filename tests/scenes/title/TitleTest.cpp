@@ -271,12 +271,12 @@ void tapAndGoOn(Driver& game, std::string_view path) {
     drive::events().touchEnded(0, at);
 }
 
-/// Whether a request is under way whose answer has yet to come, and the last one answered went to `previous`. The
-/// server notes a request only as it answers it, and the next request goes out in the same frame.
-auto isAwaitingAfter(const char* previous) {
-    return [previous](Driver& game) {
-        const auto requests = game.server().requests();
-        return !HttpClient::getInstance()->isIdle() && !requests.empty() && requests.back().endpoint == previous;
+/// Whether the request that follows the tap by so many answers is under way. Each answer takes one frame, and the
+/// next request goes out in the frame that takes it.
+auto isAwaitingAnswer(int number) {
+    return [number](Driver& game) {
+        for (int frame = 0; frame < number; ++frame) game.frame();
+        return !HttpClient::getInstance()->isIdle();
     };
 }
 
@@ -355,13 +355,12 @@ TEST(TitleMoments, EveryRoadReachesTheHomeWhateverComesBetweenItsSteps) {
     const drive::Options newPlayer{};
     const TitleMoment moments[] = {
         {"while the maintenance check is answered", kAtTheSplash, {}, "btnStart", isAwaiting, toTheHome},
-        {"while the login is answered", kAtTheSplash, {}, "btnStart", isAwaitingAfter("option/maintenance"), toTheHome},
-        {"while the versions are answered", kAtTheSplash, {}, "btnStart", isAwaitingAfter("auth/login"), toTheHome},
+        {"while the login is answered", kAtTheSplash, {}, "btnStart", isAwaitingAnswer(1), toTheHome},
+        {"while the versions are answered", kAtTheSplash, {}, "btnStart", isAwaitingAnswer(2), toTheHome},
         {"while the title switches to the home", kAtTheSplash, {}, "btnStart", isSwitching, toTheHome},
         {"while the login before a left receipt is answered", kAtTheSplash, leaveAReceipt, "btnStart",
-         isAwaitingAfter("option/maintenance"), toTheHome},
-        {"while a left receipt is delivered", kAtTheSplash, leaveAReceipt, "btnStart", isAwaitingAfter("auth/login"),
-         toTheHome},
+         isAwaitingAnswer(1), toTheHome},
+        {"while a left receipt is delivered", kAtTheSplash, leaveAReceipt, "btnStart", isAwaitingAnswer(2), toTheHome},
         {"while the welcome's end waits for the registration", newPlayer, toTheLastLine, "btnAll",
          [](Driver& game) { return game.scene().isScheduled("tutorialTalkNode"); }, registerAndGoOn},
         {"while the registration is answered", newPlayer,
