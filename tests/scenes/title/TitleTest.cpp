@@ -1,6 +1,8 @@
 #include <fmt/chrono.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "data/UserData.h"
 #include "desktop/phone/Store.h"
 #include "driver/Driver.h"
@@ -347,50 +349,9 @@ void leaveAReceipt(Driver& game) {
     game.until("TaptoStartNode");
 }
 
-// Every road from the title to the home: the start, a receipt left over, a new player's welcome and registration, the
-// take-over and the cache. In each moment between a tap, an answer or a scheduled step and the step that follows, the
-// back key, a tap on the start button's place and a trip to the background change nothing, and the road goes on to
-// the home. Where no popup is open the back key asks whether to quit, and the player declines.
-TEST(TitleMoments, EveryRoadReachesTheHomeWhateverComesBetweenItsSteps) {
-    const drive::Options newPlayer{};
-    const TitleMoment moments[] = {
-        {"while the maintenance check is answered", kAtTheSplash, {}, "btnStart", isAwaiting, toTheHome},
-        {"while the login is answered", kAtTheSplash, {}, "btnStart", isAwaitingAnswer(1), toTheHome},
-        {"while the versions are answered", kAtTheSplash, {}, "btnStart", isAwaitingAnswer(2), toTheHome},
-        {"while the title switches to the home", kAtTheSplash, {}, "btnStart", isSwitching, toTheHome},
-        {"while the login before a left receipt is answered", kAtTheSplash, leaveAReceipt, "btnStart",
-         isAwaitingAnswer(1), toTheHome},
-        {"while a left receipt is delivered", kAtTheSplash, leaveAReceipt, "btnStart", isAwaitingAnswer(2), toTheHome},
-        {"while the welcome's end waits for the registration", newPlayer, toTheLastLine, "btnAll",
-         [](Driver& game) { return game.scene().isScheduled("tutorialTalkNode"); }, registerAndGoOn},
-        {"while the registration is answered", newPlayer,
-         [](Driver& game) {
-             toTheLastLine(game);
-             game.tap("btnAll");
-             game.tap("registerNode/btnName");
-             game.type("たま");
-         },
-         "registerNode/btnRegister", isAwaiting, toTheHome},
-        {"while the take-over id's popup closes", kAtTheSplash,
-         [](Driver& game) {
-             game.tap("btnTakeover");
-             game.tap("btnId");
-             game.type("abcdefgh");
-         },
-         "btnRegister", isClosingAPopup,
-         [](Driver& game) {
-             game.tap("=はい");
-             refuseTheTakeOver(game);
-         }},
-        {"while the take-over's question closes", kAtTheSplash, [](Driver& game) { typeTakeOverId(game, "abcdefgh"); },
-         "=はい", isClosingAPopup, refuseTheTakeOver},
-        {"while the take-over is answered", kAtTheSplash, [](Driver& game) { typeTakeOverId(game, "abcdefgh"); },
-         "=はい", isAwaiting, refuseTheTakeOver},
-        {"while the cache's versions are answered", kAtTheSplash, [](Driver& game) { game.tap("btnResource"); },
-         "=はい", isAwaiting, awaitTheDownload},
-        {"while the cache downloads", kAtTheSplash, [](Driver& game) { game.tap("btnResource"); }, "=はい",
-         [](Driver&) { return !drive::findShown("DownloadPartsNode").empty(); }, awaitTheDownload},
-    };
+/// Follows each road from the title, with each disturbance in its moment, and on to the home. Where no popup is open
+/// the title's back key asks whether to quit, and the player declines.
+void followTheRoads(std::span<const TitleMoment> moments) {
     constexpr std::array kWays{"the back key", "a tap on the start button's place", "a trip to the background"};
     for (const TitleMoment& moment : moments) {
         for (std::size_t way = 0; way < kWays.size(); ++way) {
@@ -439,6 +400,68 @@ TEST(TitleMoments, EveryRoadReachesTheHomeWhateverComesBetweenItsSteps) {
             }
         }
     }
+}
+
+// The start of a returning player, with a receipt left over or packs to fetch: in each moment between a tap or an
+// answer and the step that follows, the back key, a tap on the start button's place and a trip to the background
+// change nothing, and the road goes on to the home.
+TEST(TitleMoments, TheStartReachesTheHomeWhateverComesBetweenItsSteps) {
+    const TitleMoment moments[] = {
+        {"while the maintenance check is answered", kAtTheSplash, {}, "btnStart", isAwaiting, toTheHome},
+        {"while the login is answered", kAtTheSplash, {}, "btnStart", isAwaitingAnswer(1), toTheHome},
+        {"while the versions are answered", kAtTheSplash, {}, "btnStart", isAwaitingAnswer(2), toTheHome},
+        {"while the title switches to the home", kAtTheSplash, {}, "btnStart", isSwitching, toTheHome},
+        {"while the download screen fetches the packs",
+         {.player = drive::Player::Returning, .download = true, .stayOnTitle = true},
+         {},
+         "btnStart",
+         [](Driver&) {
+             return Util::UtilScene::getInstance()->getNowSceneId() == SceneId::DOWNLOAD &&
+                    !drive::findShown("DownloadPartsNode").empty();
+         },
+         toTheHome},
+        {"while the login before a left receipt is answered", kAtTheSplash, leaveAReceipt, "btnStart",
+         isAwaitingAnswer(1), toTheHome},
+        {"while a left receipt is delivered", kAtTheSplash, leaveAReceipt, "btnStart", isAwaitingAnswer(2), toTheHome},
+    };
+    followTheRoads(moments);
+}
+
+// A new player's welcome and registration, the take-over and the cache: the same in each of their moments.
+TEST(TitleMoments, TheWelcomeTheTakeOverAndTheCacheReachTheHomeWhateverComesBetweenTheirSteps) {
+    const drive::Options newPlayer{};
+    const TitleMoment moments[] = {
+        {"while the welcome's end waits for the registration", newPlayer, toTheLastLine, "btnAll",
+         [](Driver& game) { return game.scene().isScheduled("tutorialTalkNode"); }, registerAndGoOn},
+        {"while the registration is answered", newPlayer,
+         [](Driver& game) {
+             toTheLastLine(game);
+             game.tap("btnAll");
+             game.tap("registerNode/btnName");
+             game.type("たま");
+         },
+         "registerNode/btnRegister", isAwaiting, toTheHome},
+        {"while the take-over id's popup closes", kAtTheSplash,
+         [](Driver& game) {
+             game.tap("btnTakeover");
+             game.tap("btnId");
+             game.type("abcdefgh");
+         },
+         "btnRegister", isClosingAPopup,
+         [](Driver& game) {
+             game.tap("=はい");
+             refuseTheTakeOver(game);
+         }},
+        {"while the take-over's question closes", kAtTheSplash, [](Driver& game) { typeTakeOverId(game, "abcdefgh"); },
+         "=はい", isClosingAPopup, refuseTheTakeOver},
+        {"while the take-over is answered", kAtTheSplash, [](Driver& game) { typeTakeOverId(game, "abcdefgh"); },
+         "=はい", isAwaiting, refuseTheTakeOver},
+        {"while the cache's versions are answered", kAtTheSplash, [](Driver& game) { game.tap("btnResource"); },
+         "=はい", isAwaiting, awaitTheDownload},
+        {"while the cache downloads", kAtTheSplash, [](Driver& game) { game.tap("btnResource"); }, "=はい",
+         [](Driver&) { return !drive::findShown("DownloadPartsNode").empty(); }, awaitTheDownload},
+    };
+    followTheRoads(moments);
 }
 
 }  // namespace
