@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 
 #include "driver/Driver.h"
+#include "driver/Pupil.h"
 #include "engine/services/UserDefault.h"
 #include "framework/Prelude.h"
 #include "framework/popup/PopupNode.h"
@@ -13,6 +15,7 @@
 #include "scenes/StepGaps.h"
 #include "scenes/gacha/GachaScene.h"
 #include "scenes/gacha/PopupProbabilityNode.h"
+#include "scenes/tutorial/TutorialTalkNode.h"
 #include "server/LocalServer.h"
 #include "server/Masters.h"
 
@@ -379,6 +382,62 @@ TEST(GachaDraw, ATopUpThroughTheShopLeadsBackToTheDrawWhateverComesBetween) {
                 game.tap("gachaDetail0/nodeCommit1/btn");
                 game.expect("=こばんが不足しています。\nこばんを購入しますか？");
             });
+        }
+    }
+}
+
+/// The result's frame while it opens, before it has told the tutorial.
+bool isOpeningTheResult(drive::Driver& game) {
+    auto* frame = probe<PopupNode>(probe(&game.scene(), "PopupResultNode"), "popupNode");
+    return frame && !frame->isLeaving() && !frame->canClose();
+}
+
+// The tutorial's draw: from the tap on "はい" to the lesson of the clothes, the back key, a tap on the home button's
+// place and a trip to the background keep it from neither the show, its result nor the cursor on the clothes button.
+TEST(GachaDraw, TheTutorialsDrawLeadsToTheClothesWhateverComesBetween) {
+    // Whether the drum must be stopped to reach the moment.
+    const std::tuple<const char*, bool, bool (*)(drive::Driver&)> moments[] = {
+        {"before the show's first step", false,
+         [](drive::Driver& game) {
+             return game.scene().isScheduled("GachaAnim") && !probe(&game.scene(), "ssGachaNode");
+         }},
+        {"while the result opens", true, isOpeningTheResult},
+    };
+    for (const auto& [moment, stopsTheDrum, isIn] : moments) {
+        for (const auto& [how, what] : kDisturbances) {
+            SCOPED_TRACE(fmt::format("{} {}", what, moment));
+            try {
+                drive::Driver game{{.player = drive::Player::Returning, .stayOnTitle = true}};
+                game.until("TaptoStartNode");
+                game.server().arrange("tutorial 11");
+                game.tap("btnStart");
+                std::ostringstream diary;
+                drive::takeTutorial(game, drive::Pupil::Obedient, diary, 13);
+                const Vec2 home = game.until("btnHome")->getWorldBox().center();
+                const auto isTalking = [&] {
+                    return std::ranges::any_of(game.scene().getChildren(), [](const auto& child) {
+                        return dynamic_cast<TutorialTalkNode*>(child.get()) != nullptr;
+                    });
+                };
+                while (isTalking()) game.tap("btnAll");
+                game.tap("gachaDetail0/nodeCommit1/btn");
+                tapAndGoOn(game, "=はい");
+                if (stopsTheDrum) {
+                    game.runUntil([] { return !drive::findShown("ssGachaNode").empty(); });
+                    game.wait(4);
+                    game.tap("btnFilter");
+                }
+                if (!game.runUntil([&] { return isIn(game); }, drive::Driver::kLongPatience)) {
+                    throw std::runtime_error("no such moment");
+                }
+                disturb(game, how, home);
+
+                drive::takeTutorial(game, drive::Pupil::Obedient, diary, 15);
+                game.untilScene(SceneId::CAT_DETAIL);
+                EXPECT_FALSE(UtilScene::isLoadingAnim());
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
         }
     }
 }

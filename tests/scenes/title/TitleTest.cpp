@@ -1,6 +1,8 @@
 #include <fmt/chrono.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "data/UserData.h"
 #include "desktop/phone/Store.h"
 #include "driver/Driver.h"
@@ -8,9 +10,12 @@
 #include "engine/base/Clock.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/loader/SceneFile.h"
+#include "engine/scene/Director.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
 #include "framework/base/Widgets.h"
+#include "framework/popup/PopupNode.h"
 #include "framework/widgets/DrumrollNode.h"
 #include "net/PlatformUtils.h"
 #include "net/StoredKeys.h"
@@ -255,6 +260,208 @@ TEST_F(DownloadModelTest, FilesAreReadAfreshAfterADownload) {
     ASSERT_TRUE(game.runUntil([&] { return model->isComplete(); }));
     EXPECT_TRUE(loadSceneFile("Probe.csb")->findByName("new"));
     EXPECT_NE(pictureSize().width, oldSize.width);
+}
+
+/// Taps, once what it taps has come to rest, without the driver's rest afterwards, so that what follows the tap at
+/// once can be caught.
+void tapAndGoOn(Driver& game, std::string_view path) {
+    game.until(path);
+    game.wait(1);
+    const Vec2 at = *drive::aimAt(path).point;
+    drive::events().touchBegan(0, at);
+    game.frame();
+    drive::events().touchEnded(0, at);
+}
+
+/// Whether the request that follows the tap by so many answers is under way. Each answer takes one frame, and the
+/// next request goes out in the frame that takes it.
+auto isAwaitingAnswer(int number) {
+    return [number](Driver& game) {
+        for (int frame = 0; frame < number; ++frame) game.frame();
+        return !HttpClient::getInstance()->isIdle();
+    };
+}
+
+bool isAwaiting(Driver&) { return !HttpClient::getInstance()->isIdle(); }
+
+bool isSwitching(Driver&) { return Director::getInstance()->isInTransition(); }
+
+/// Whether a popup plays its close and has yet to hand over.
+bool isAnyClosing(const Node& node) {
+    if (const auto* frame = dynamic_cast<const Scenes::PopupNode*>(&node); frame && frame->isLeaving()) {
+        return node.isVisible();
+    }
+    return std::ranges::any_of(node.getChildren(), [](const auto& child) { return isAnyClosing(*child); });
+}
+
+bool isClosingAPopup(Driver& game) { return isAnyClosing(game.scene()); }
+
+struct TitleMoment {
+    const char* name;
+    drive::Options options;
+    /// From the title to the tap that opens the moment.
+    std::function<void(Driver&)> lead;
+    const char* tapped;
+    std::function<bool(Driver&)> isIn;
+    /// From the moment on to the home.
+    std::function<void(Driver&)> finish;
+};
+
+void toTheHome(Driver& game) { game.untilScene(SceneId::HOME); }
+
+void registerAndGoOn(Driver& game) {
+    game.tap("registerNode/btnName");
+    game.type("たま");
+    game.tap("registerNode/btnRegister");
+    game.untilScene(SceneId::HOME);
+}
+
+void toTheLastLine(Driver& game) {
+    game.tap("btnStart");
+    game.tap("privacyNode/btnStart");
+    game.until("tutorialTalkNode");
+    for (int line = 0; line < 4; ++line) game.tap("btnAll");
+}
+
+void refuseTheTakeOver(Driver& game) {
+    game.expect("txtContents", "引き継ぎIDが無効です。");
+    game.tap("=OK");
+    game.login();
+}
+
+void awaitTheDownload(Driver& game) {
+    if (!game.runUntil([] { return drive::findShown("DownloadPartsNode").empty(); }, Driver::kLongPatience)) {
+        throw std::runtime_error("the download does not end");
+    }
+    game.login();
+}
+
+/// Leaves a receipt that the server has yet to take, for the next start.
+void leaveAReceipt(Driver& game) {
+    game.until("TaptoStartNode");
+    auto* shop = create<Scenes::ShopManager>();
+    game.scene().addChild(shop);
+    game.server().spoilNext("shop/android", "drop");
+    shop->purchase(Scenes::ShopManager::productIdOf(301));
+    game.tap("btnBuy");
+    game.tap("=OK");
+    game.restart();
+    game.until("TaptoStartNode");
+}
+
+/// Follows each road from the title, with each disturbance in its moment, and on to the home. Where no popup is open
+/// the title's back key asks whether to quit, and the player declines.
+void followTheRoads(std::span<const TitleMoment> moments) {
+    constexpr std::array kWays{"the back key", "a tap on the start button's place", "a trip to the background"};
+    for (const TitleMoment& moment : moments) {
+        for (std::size_t way = 0; way < kWays.size(); ++way) {
+            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment.name));
+            try {
+                Driver game(moment.options);
+                const Vec2 start = game.until("btnStart")->getWorldBox().center();
+                if (moment.lead) moment.lead(game);
+                tapAndGoOn(game, moment.tapped);
+                if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
+                if (way == 0) {
+                    drive::events().key(Key::Back, KeyPhase::Pressed);
+                    drive::events().key(Key::Back, KeyPhase::Released);
+                } else if (way == 1) {
+                    drive::events().touchBegan(0, start);
+                    game.frame();
+                    drive::events().touchEnded(0, start);
+                } else {
+                    game.background();
+                    game.skip(60);
+                    game.foreground();
+                }
+                game.wait(1);
+                if (!drive::findShown("=ゲームを終了しますか?").empty()) game.tap("=いいえ");
+
+                moment.finish(game);
+                game.wait(1);
+                EXPECT_FALSE(Util::UtilScene::isLoadingAnim());
+                EXPECT_FALSE(CommonData::UserData::getInstance()->getUserId().empty());
+                EXPECT_LE(countRequests(game, "auth/regist"), 1);
+                EXPECT_LE(countRequests(game, "option/transfer"), 1);
+                // The receipt that was left is delivered once, after the one answer that was dropped.
+                if (countRequests(game, "shop/android") > 0) {
+                    EXPECT_EQ(countRequests(game, "shop/android"), 2);
+                    game.expect("money", "1,030K");
+                }
+                if (CommonData::UserData::getInstance()->isTutorial()) {
+                    // The welcome has been saved, and the garden's first lesson begins.
+                    EXPECT_EQ(CommonData::UserData::getInstance()->getTutorialCheckPoint(), 1);
+                } else {
+                    game.tap("btnPresent");
+                    game.expect("lblMaxCount");
+                }
+            } catch (const std::runtime_error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}
+
+// The start of a returning player, with a receipt left over or packs to fetch: in each moment between a tap or an
+// answer and the step that follows, the back key, a tap on the start button's place and a trip to the background
+// change nothing, and the road goes on to the home.
+TEST(TitleMoments, TheStartReachesTheHomeWhateverComesBetweenItsSteps) {
+    const TitleMoment moments[] = {
+        {"while the maintenance check is answered", kAtTheSplash, {}, "btnStart", isAwaiting, toTheHome},
+        {"while the login is answered", kAtTheSplash, {}, "btnStart", isAwaitingAnswer(1), toTheHome},
+        {"while the versions are answered", kAtTheSplash, {}, "btnStart", isAwaitingAnswer(2), toTheHome},
+        {"while the title switches to the home", kAtTheSplash, {}, "btnStart", isSwitching, toTheHome},
+        {"while the download screen fetches the packs",
+         {.player = drive::Player::Returning, .download = true, .stayOnTitle = true},
+         {},
+         "btnStart",
+         [](Driver&) {
+             return Util::UtilScene::getInstance()->getNowSceneId() == SceneId::DOWNLOAD &&
+                    !drive::findShown("DownloadPartsNode").empty();
+         },
+         toTheHome},
+        {"while the login before a left receipt is answered", kAtTheSplash, leaveAReceipt, "btnStart",
+         isAwaitingAnswer(1), toTheHome},
+        {"while a left receipt is delivered", kAtTheSplash, leaveAReceipt, "btnStart", isAwaitingAnswer(2), toTheHome},
+    };
+    followTheRoads(moments);
+}
+
+// A new player's welcome and registration, the take-over and the cache: the same in each of their moments.
+TEST(TitleMoments, TheWelcomeTheTakeOverAndTheCacheReachTheHomeWhateverComesBetweenTheirSteps) {
+    const drive::Options newPlayer{};
+    const TitleMoment moments[] = {
+        {"while the welcome's end waits for the registration", newPlayer, toTheLastLine, "btnAll",
+         [](Driver& game) { return game.scene().isScheduled("tutorialTalkNode"); }, registerAndGoOn},
+        {"while the registration is answered", newPlayer,
+         [](Driver& game) {
+             toTheLastLine(game);
+             game.tap("btnAll");
+             game.tap("registerNode/btnName");
+             game.type("たま");
+         },
+         "registerNode/btnRegister", isAwaiting, toTheHome},
+        {"while the take-over id's popup closes", kAtTheSplash,
+         [](Driver& game) {
+             game.tap("btnTakeover");
+             game.tap("btnId");
+             game.type("abcdefgh");
+         },
+         "btnRegister", isClosingAPopup,
+         [](Driver& game) {
+             game.tap("=はい");
+             refuseTheTakeOver(game);
+         }},
+        {"while the take-over's question closes", kAtTheSplash, [](Driver& game) { typeTakeOverId(game, "abcdefgh"); },
+         "=はい", isClosingAPopup, refuseTheTakeOver},
+        {"while the take-over is answered", kAtTheSplash, [](Driver& game) { typeTakeOverId(game, "abcdefgh"); },
+         "=はい", isAwaiting, refuseTheTakeOver},
+        {"while the cache's versions are answered", kAtTheSplash, [](Driver& game) { game.tap("btnResource"); },
+         "=はい", isAwaiting, awaitTheDownload},
+        {"while the cache downloads", kAtTheSplash, [](Driver& game) { game.tap("btnResource"); }, "=はい",
+         [](Driver&) { return !drive::findShown("DownloadPartsNode").empty(); }, awaitTheDownload},
+    };
+    followTheRoads(moments);
 }
 
 }  // namespace
