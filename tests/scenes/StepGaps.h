@@ -41,6 +41,13 @@ inline void tapAndGoOn(drive::Driver& game, std::string_view path) {
     tapAndGoOn(game, *aim.point);
 }
 
+/// The same once what it taps has come to rest, as a popup that has opened.
+inline void tapAndGoOnAtRest(drive::Driver& game, std::string_view path) {
+    game.until(path);
+    game.wait(1);
+    tapAndGoOn(game, path);
+}
+
 inline engine::Vec2 middleOf(const engine::Node& node) {
     return node.convertToWorldSpace(node.getContentSize().center());
 }

@@ -405,8 +405,7 @@ TEST(GachaDraw, TheTutorialsDrawLeadsToTheClothesWhateverComesBetween) {
     };
     for (const auto& [moment, stopsTheDrum, isIn] : moments) {
         for (const auto& [how, what] : kDisturbances) {
-            SCOPED_TRACE(fmt::format("{} {}", what, moment));
-            try {
+            gaps::runCase(fmt::format("{} {}", what, moment), [&] {
                 drive::Driver game{{.player = drive::Player::Returning, .stayOnTitle = true}};
                 game.until("TaptoStartNode");
                 game.server().arrange("tutorial 11");
@@ -421,7 +420,7 @@ TEST(GachaDraw, TheTutorialsDrawLeadsToTheClothesWhateverComesBetween) {
                 };
                 while (isTalking()) game.tap("btnAll");
                 game.tap("gachaDetail0/nodeCommit1/btn");
-                tapAndGoOn(game, "=はい");
+                gaps::tapAndGoOn(game, "=はい");
                 if (stopsTheDrum) {
                     game.runUntil([] { return !drive::findShown("ssGachaNode").empty(); });
                     game.wait(4);
@@ -435,9 +434,7 @@ TEST(GachaDraw, TheTutorialsDrawLeadsToTheClothesWhateverComesBetween) {
                 drive::takeTutorial(game, drive::Pupil::Obedient, diary, 15);
                 game.untilScene(SceneId::CAT_DETAIL);
                 EXPECT_FALSE(UtilScene::isLoadingAnim());
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }

@@ -159,13 +159,6 @@ namespace {
 /// In the garden, or on whatever covers it then.
 constexpr engine::Vec2 kFoodSpot{676, 76};
 
-/// The same once the popup that holds it has opened.
-void tapAndGoOnOnceOpen(drive::Driver& game, std::string_view path) {
-    game.until(path);
-    game.wait(1);
-    gaps::tapAndGoOn(game, *drive::aimAt(path).point);
-}
-
 /// A camera that has taken its photo is hidden, and found all the same.
 bool isScheduled(const char* name, const char* key) {
     const Node* node = find(UtilScene::getRunningScene(), name);
@@ -184,7 +177,7 @@ void confirm(drive::Driver& game, CameraManager::PostType type) {
     shareAPhoto(game);
     game.until("SnsNode");
     find<CameraManager>(&game.scene(), "cameraManager")->showPostComfirm(type);
-    tapAndGoOnOnceOpen(game, "SnsConfirmNode/btnOk");
+    gaps::tapAndGoOnAtRest(game, "SnsConfirmNode/btnOk");
 }
 
 struct CameraGap {
@@ -236,7 +229,7 @@ TEST(CameraFlows, EndEveryWayWithTheBarsBackAndTheHomeTakingTouches) {
         {"the message is being edited",
          [](drive::Driver& game) {
              shareAPhoto(game);
-             tapAndGoOnOnceOpen(game, "btnTxt");
+             gaps::tapAndGoOnAtRest(game, "btnTxt");
              return drive::events().getTextInput() != nullptr;
          },
          Define::Home::SELECT_SNS_TITLE},
@@ -255,7 +248,7 @@ TEST(CameraFlows, EndEveryWayWithTheBarsBackAndTheHomeTakingTouches) {
         {"the album has saved",
          [](drive::Driver& game) {
              shareAPhoto(game);
-             tapAndGoOnOnceOpen(game, "btnHd");
+             gaps::tapAndGoOnAtRest(game, "btnHd");
              return true;
          },
          Define::Share::FINISH_SAVE_SUCCESS},

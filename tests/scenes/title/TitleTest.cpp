@@ -21,6 +21,7 @@
 #include "net/StoredKeys.h"
 #include "net/Types.h"
 #include "platform/ShopManager.h"
+#include "scenes/StepGaps.h"
 #include "scenes/title/DownloadScene.h"
 #include "scenes/title/OptionNode.h"
 #include "scenes/title/RegisterNode.h"
@@ -262,17 +263,6 @@ TEST_F(DownloadModelTest, FilesAreReadAfreshAfterADownload) {
     EXPECT_NE(pictureSize().width, oldSize.width);
 }
 
-/// Taps, once what it taps has come to rest, without the driver's rest afterwards, so that what follows the tap at
-/// once can be caught.
-void tapAndGoOn(Driver& game, std::string_view path) {
-    game.until(path);
-    game.wait(1);
-    const Vec2 at = *drive::aimAt(path).point;
-    drive::events().touchBegan(0, at);
-    game.frame();
-    drive::events().touchEnded(0, at);
-}
-
 /// Whether the request that follows the tap by so many answers is under way. Each answer takes one frame, and the
 /// next request goes out in the frame that takes it.
 auto isAwaitingAnswer(int number) {
@@ -352,28 +342,15 @@ void leaveAReceipt(Driver& game) {
 /// Follows each road from the title, with each disturbance in its moment, and on to the home. Where no popup is open
 /// the title's back key asks whether to quit, and the player declines.
 void followTheRoads(std::span<const TitleMoment> moments) {
-    constexpr std::array kWays{"the back key", "a tap on the start button's place", "a trip to the background"};
     for (const TitleMoment& moment : moments) {
-        for (std::size_t way = 0; way < kWays.size(); ++way) {
-            SCOPED_TRACE(fmt::format("{} {}", kWays[way], moment.name));
-            try {
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
+            gaps::runCase(fmt::format("{} {}", disturbance.name, moment.name), [&] {
                 Driver game(moment.options);
                 const Vec2 start = game.until("btnStart")->getWorldBox().center();
                 if (moment.lead) moment.lead(game);
-                tapAndGoOn(game, moment.tapped);
+                gaps::tapAndGoOnAtRest(game, moment.tapped);
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
-                if (way == 0) {
-                    drive::events().key(Key::Back, KeyPhase::Pressed);
-                    drive::events().key(Key::Back, KeyPhase::Released);
-                } else if (way == 1) {
-                    drive::events().touchBegan(0, start);
-                    game.frame();
-                    drive::events().touchEnded(0, start);
-                } else {
-                    game.background();
-                    game.skip(60);
-                    game.foreground();
-                }
+                disturbance.apply(game, start);
                 game.wait(1);
                 if (!drive::findShown("=ゲームを終了しますか?").empty()) game.tap("=いいえ");
 
@@ -395,9 +372,7 @@ void followTheRoads(std::span<const TitleMoment> moments) {
                     game.tap("btnPresent");
                     game.expect("lblMaxCount");
                 }
-            } catch (const std::runtime_error& error) {
-                ADD_FAILURE() << error.what();
-            }
+            });
         }
     }
 }
