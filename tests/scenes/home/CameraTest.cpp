@@ -37,6 +37,15 @@ struct Camera : testing::Test {
         game.wait(1);
     }
 
+    /// Takes a photo of the whole garden and posts it.
+    void postToFacebook() {
+        open("=全体");
+        game.tap({667, 375});
+        game.until("SnsNode");
+        find<CameraManager>(&game.scene(), "cameraManager")->showPostComfirm(CameraManager::PostType::Facebook);
+        game.tap("SnsConfirmNode/btnOk");
+    }
+
     Image saveToAlbum() {
         game.tap("btnHd");
         game.expect("=保存しました。");
@@ -98,11 +107,7 @@ TEST_F(Camera, APhotoThatCannotBeWrittenIsNotShared) {
 }
 
 TEST_F(Camera, TellsOfAFailedSaveAndOfAFacebookPost) {
-    open("=全体");
-    game.tap({667, 375});
-    game.until("SnsNode");
-    find<CameraManager>(&game.scene(), "cameraManager")->showPostComfirm(CameraManager::PostType::Facebook);
-    game.tap("SnsConfirmNode/btnOk");
+    postToFacebook();
     game.expect("=Facebookに投稿しました。");
     game.tap("=OK");
 
@@ -113,11 +118,7 @@ TEST_F(Camera, TellsOfAFailedSaveAndOfAFacebookPost) {
 
 // Facebook may confirm a post again long after the camera and its home have gone.
 TEST_F(Camera, ALateFacebookConfirmationReachesNothingThatHasGone) {
-    open("=全体");
-    game.tap({667, 375});
-    game.until("SnsNode");
-    find<CameraManager>(&game.scene(), "cameraManager")->showPostComfirm(CameraManager::PostType::Facebook);
-    game.tap("SnsConfirmNode/btnOk");
+    postToFacebook();
     game.tap("=OK");
     game.tap("SnsNode/btnCancel");
     for (const SceneId elsewhere : {SceneId::QUEST, SceneId::HOME}) {

@@ -91,14 +91,19 @@ TEST(Title, MovesAnAccountToAnotherDeviceAndTellsTheFirst) {
     first.expect("txtContents", "他の端末に引き継がれました。");
 }
 
-TEST(Title, DeliversALeftOverReceiptBetweenTwoLogins) {
-    Driver game(kAtTheSplash);
+/// Buys coins on the title, and the server's answer to their delivery is lost.
+void buyWithoutDelivery(Driver& game) {
     game.until("TaptoStartNode");
     auto* shop = create<Scenes::ShopManager>();
     game.scene().addChild(shop);
     game.server().spoilNext("shop/android", "drop");
     shop->purchase(Scenes::ShopManager::productIdOf(301));
     game.tap("btnBuy");
+}
+
+TEST(Title, DeliversALeftOverReceiptBetweenTwoLogins) {
+    Driver game(kAtTheSplash);
+    buyWithoutDelivery(game);
     game.expect("txtContents", "接続できません");
 
     game.restart();
@@ -328,12 +333,7 @@ void awaitTheDownload(Driver& game) {
 
 /// Leaves a receipt that the server has yet to take, for the next start.
 void leaveAReceipt(Driver& game) {
-    game.until("TaptoStartNode");
-    auto* shop = create<Scenes::ShopManager>();
-    game.scene().addChild(shop);
-    game.server().spoilNext("shop/android", "drop");
-    shop->purchase(Scenes::ShopManager::productIdOf(301));
-    game.tap("btnBuy");
+    buyWithoutDelivery(game);
     game.tap("=OK");
     game.restart();
     game.until("TaptoStartNode");
