@@ -194,33 +194,6 @@ TEST_F(Gacha, OnlyAFreeDrawLeadsToTheReviewPrompt) {
     EXPECT_TRUE(wasAsked());
 }
 
-enum class Disturbance { BackKey, TapElsewhere, Background };
-
-/// The back key, a tap where `elsewhere` lies, or a trip to the background, all in the same frame.
-void disturb(drive::Driver& game, Disturbance how, Vec2 elsewhere) {
-    switch (how) {
-        case Disturbance::BackKey:
-            drive::events().key(Key::Back, KeyPhase::Pressed);
-            drive::events().key(Key::Back, KeyPhase::Released);
-            break;
-        case Disturbance::TapElsewhere:
-            drive::events().touchBegan(0, elsewhere);
-            game.frame();
-            drive::events().touchEnded(0, elsewhere);
-            break;
-        case Disturbance::Background:
-            game.background();
-            game.skip(60);
-            game.foreground();
-            break;
-    }
-}
-
-constexpr std::pair<Disturbance, const char*> kDisturbances[] = {
-    {Disturbance::BackKey, "the back key"},
-    {Disturbance::TapElsewhere, "a tap on the home button's place"},
-    {Disturbance::Background, "a trip to the background"}};
-
 /// The result popup's frame, while it plays its close and has yet to hand over.
 bool isClosingTheResult(drive::Driver& game) {
     auto* frame = probe<PopupNode>(probe(&game.scene(), "PopupResultNode"), "popupNode");
@@ -275,15 +248,15 @@ TEST(GachaDraw, NoInputSlipsBetweenTheAnswerTheShowAndTheResult) {
         {"while the result closes for another go", drawAndSkip, "btnRetry/btn", isClosingTheResult, declineAnotherGo},
     };
     for (const DrawMoment& moment : moments) {
-        for (const auto& [how, what] : kDisturbances) {
-            gaps::runCase(fmt::format("{} {}", what, moment.name), [&] {
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
+            gaps::runCase(fmt::format("{} {}", disturbance.name, moment.name), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.goTo(SceneId::GACHA);
                 const Vec2 home = game.until("btnHome")->getWorldBox().center();
                 moment.lead(game);
                 gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
-                disturb(game, how, home);
+                disturbance.apply(game, home);
 
                 moment.finish(game);
                 game.runUntil([] { return !UtilScene::isLoadingAnim(); });
@@ -355,8 +328,8 @@ TEST(GachaDraw, ATopUpThroughTheShopLeadsBackToTheDrawWhateverComesBetween) {
          [](drive::Driver&) {}},
     };
     for (const TopUpMoment& moment : moments) {
-        for (const auto& [how, what] : kDisturbances) {
-            gaps::runCase(fmt::format("{} {}", what, moment.name), [&] {
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
+            gaps::runCase(fmt::format("{} {}", disturbance.name, moment.name), [&] {
                 drive::Driver game{{.player = drive::Player::Returning}};
                 game.server().arrange("item 10002 5");
                 game.server().arrange("item 20001 0");
@@ -369,7 +342,7 @@ TEST(GachaDraw, ATopUpThroughTheShopLeadsBackToTheDrawWhateverComesBetween) {
                 moment.lead(game);
                 gaps::tapAndGoOn(game, moment.tapped);
                 if (!game.runUntil([&] { return moment.isIn(game); })) throw std::runtime_error("no such moment");
-                disturb(game, how, home);
+                disturbance.apply(game, home);
 
                 moment.finish(game);
                 game.expect("PopupPlayConfirm/txtContents", "所持 35K ⇨ 5K");
@@ -404,8 +377,8 @@ TEST(GachaDraw, TheTutorialsDrawLeadsToTheClothesWhateverComesBetween) {
         {"while the result opens", true, isOpeningTheResult},
     };
     for (const auto& [moment, stopsTheDrum, isIn] : moments) {
-        for (const auto& [how, what] : kDisturbances) {
-            gaps::runCase(fmt::format("{} {}", what, moment), [&] {
+        for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
+            gaps::runCase(fmt::format("{} {}", disturbance.name, moment), [&] {
                 drive::Driver game{{.player = drive::Player::Returning, .stayOnTitle = true}};
                 game.until("TaptoStartNode");
                 game.server().arrange("tutorial 11");
@@ -429,7 +402,7 @@ TEST(GachaDraw, TheTutorialsDrawLeadsToTheClothesWhateverComesBetween) {
                 if (!game.runUntil([&] { return isIn(game); }, drive::Driver::kLongPatience)) {
                     throw std::runtime_error("no such moment");
                 }
-                disturb(game, how, home);
+                disturbance.apply(game, home);
 
                 drive::takeTutorial(game, drive::Pupil::Obedient, diary, 15);
                 game.untilScene(SceneId::CAT_DETAIL);

@@ -266,9 +266,7 @@ TEST(MessageOfferWall, EndsEveryWayWithTheOverlayGoneAndTheHomeTakingTouches) {
 
                 game.runUntil([] { return !UtilScene::isLoadingAnim(); });
                 if (isOfferWallShown()) game.tap("PhoneOfferwall/btnCancel");
-                game.wait(1);
-                EXPECT_FALSE(UtilScene::isLoadingAnim());
-                EXPECT_FALSE(UtilScene::getInstance()->isBtnHeld());
+                gaps::expectNothingHeld(game);
                 if (!drive::findShown("btnEnd").empty()) game.tap("btnEnd");
                 game.runUntil([] { return !UtilScene::isPopupNode(); });
                 game.tap("btnBuyMoney");

@@ -291,9 +291,7 @@ void disturbTheOfferWall(const OfferWallGap& gap, const gaps::Disturbance& distu
 
     game.runUntil([] { return !UtilScene::isLoadingAnim(); });
     if (!drive::findShown("PhoneOfferwall").empty()) game.tap("PhoneOfferwall/btnCancel");
-    game.wait(1);
-    EXPECT_FALSE(UtilScene::isLoadingAnim());
-    EXPECT_FALSE(UtilScene::getInstance()->isBtnHeld());
+    gaps::expectNothingHeld(game);
     if (!drive::findShown("PopupShopView/btnClose").empty()) game.tap("PopupShopView/btnClose");
     game.runUntil([] { return !UtilScene::isPopupNode(); });
     game.tap("btnBuyMoney");
