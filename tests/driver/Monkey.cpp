@@ -1,5 +1,7 @@
 #include "driver/Monkey.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <ostream>
 #include <regex>
@@ -13,6 +15,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/ui/Widget.h"
 #include "framework/base/UtilScene.h"
+#include "framework/popup/PopupNode.h"
 #include "scenes/tutorial/Checkpoints.h"
 #include "server/LocalServer.h"
 
@@ -130,6 +133,32 @@ bool looksLikeAWayOut(const Node& node) {
     return std::regex_search(node.getName(), wayOut);
 }
 
+/// A popup that has closed leaves its parent within its removal delay. One that stays on top, closing or hidden, for
+/// longer would hold the back key for good, since the back key reaches no popup below it.
+class ClosedPopupWatch {
+public:
+    void look() {
+        constexpr double kLongestStay = 2;
+        Scenes::PopupNode* top = Util::UtilScene::getTopPopupNode();
+        if (!top || !top->isLeaving()) {
+            seen_ = nullptr;
+            return;
+        }
+        const double now = Director::getInstance()->getTotalTime();
+        if (seen_.get() != top) {
+            seen_ = top;
+            since_ = now;
+        } else if (now - since_ > kLongestStay) {
+            throw std::runtime_error(fmt::format("{} has stayed on top for {:.1f} s since it began to close\n{}",
+                                                 pathOf(*top), now - since_, describeScene()));
+        }
+    }
+
+private:
+    WeakRef<Scenes::PopupNode> seen_;
+    double since_ = 0;
+};
+
 }  // namespace
 
 bool findWayHome(Driver& driver, std::ostream& diary) {
@@ -197,6 +226,7 @@ bool findWayHome(Driver& driver, std::ostream& diary) {
 }
 
 void runMonkey(Driver& driver, int count) {
+    ClosedPopupWatch watch;
     while (count-- > 0) {
         if (events().getTextInput() && Random::between(0, 1) == 0) {
             driver.type(Random::pick(kTexts));
@@ -205,6 +235,7 @@ void runMonkey(Driver& driver, int count) {
         }
         driver.wait(Random::real(0, 0.4f));
         if (Director::getInstance()->hasEnded()) driver.restart();
+        watch.look();
     }
 }
 

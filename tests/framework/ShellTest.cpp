@@ -217,24 +217,34 @@ TEST_F(Shell, BackKeyClosesTheTopPopupButNotDuringARequestOrTheTutorial) {
     EXPECT_TRUE(Director::getInstance()->hasEnded());
 }
 
-TEST_F(Shell, APopupThatHasBegunToCloseLeavesTheBackKeyToTheOneBelow) {
+TEST_F(Shell, APopupThatIsClosingHoldsTheBackKeyUntilItHasGone) {
     const WeakRef<PopupNode> lower = notice("した", [&] { heard += "lower "; });
     auto* upper = PopupNode::createNode();
     upper->addTextContent("", PopupType::Middle, true, "", "うえ");
     upper->btnCloseCallback = [&] { heard += "upper ", upper->closePopup(); };
-    addToScene(upper);
+    const WeakRef<PopupNode> top = addToScene(upper);
     game.wait(0.5f);
     const auto back = [this] {
         fingers->key(Key::Back, KeyPhase::Pressed);
         fingers->key(Key::Back, KeyPhase::Released);
     };
 
+    // While it closes, and while it waits hidden for its removal, it stays on top and takes the back key itself,
+    // without closing a second time.
     back();
     game.wait(0.05f);
-    EXPECT_TRUE(upper->getView()->isClosing());
+    ASSERT_TRUE(top->getView()->isClosing());
+    EXPECT_EQ(UtilScene::getTopPopupNode(), top.get());
+    back();
+    ASSERT_TRUE(game.runUntil([&] { return !top->isVisible(); }));
+    EXPECT_EQ(UtilScene::getTopPopupNode(), top.get());
+    back();
+    game.wait(0.05f);
+    EXPECT_EQ(heard, "upper ");
+    EXPECT_FALSE(lower->getView()->isClosing());
+
+    ASSERT_TRUE(game.runUntil([&] { return top.get() == nullptr; }));
     EXPECT_EQ(UtilScene::getTopPopupNode(), lower.get());
-    EXPECT_TRUE(UtilScene::isPopupNode());
-    game.wait(0.2f);
     back();
     game.wait(1.5f);
     EXPECT_EQ(heard, "upper lower ");

@@ -130,9 +130,8 @@ public:
     static void dispLoading(bool show, bool animationVisible = true);
     static bool isLoadingAnim();
 
-    /// Whether any popup is there, one that is closing included.
-    static bool isPopupNode(Node* root = nullptr);
-    /// The popup added last, passing over those that have begun to close or are hidden.
+    static bool isPopupNode(Node* root = nullptr) { return getTopPopupNode(root) != nullptr; }
+    /// The popup added last, one that is closing included: until it has gone, the back key reaches no popup below it.
     static Scenes::PopupNode* getTopPopupNode(Node* root = nullptr);
     static bool isExistPopupNodeByName(Name name, Node* root = nullptr);
 

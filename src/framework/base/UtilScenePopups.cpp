@@ -112,20 +112,12 @@ bool UtilScene::isLoadingAnim() { return isExistPopupNodeByName(kOverlayName); }
 PopupNode* UtilScene::getTopPopupNode(Node* root) {
     root = orRunningScene(root);
     if (!root) return nullptr;
-    if (auto* popup = dynamic_cast<PopupNode*>(root)) return popup->isLeaving() ? nullptr : popup;
+    if (auto* popup = dynamic_cast<PopupNode*>(root)) return popup;
     const auto& children = root->getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (PopupNode* popup = getTopPopupNode(*child)) return popup;
     }
     return nullptr;
-}
-
-bool UtilScene::isPopupNode(Node* root) {
-    root = orRunningScene(root);
-    if (!root) return false;
-    if (dynamic_cast<PopupNode*>(root)) return true;
-    const auto& children = root->getChildren();
-    return std::any_of(children.begin(), children.end(), [](const auto& child) { return isPopupNode(child); });
 }
 
 bool UtilScene::isExistPopupNodeByName(Name name, Node* root) {

@@ -92,7 +92,7 @@ public:
     /// Sets `closedCallback` and closes.
     void closeThen(Callback<> closed);
     void closePopupByBackKey() { getView()->closePopupByBackKey(); }
-    /// Whether it has begun to close, or is hidden: then it no longer counts as the popup on top.
+    /// Whether it has begun to close, or is hidden: it still counts as the popup on top, but ignores the back key.
     bool isLeaving() const { return getView()->isClosing() || !isVisible(); }
 
     /// A button whose callback is empty closes the popup.
