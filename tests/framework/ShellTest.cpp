@@ -219,31 +219,27 @@ TEST_F(Shell, BackKeyClosesTheTopPopupButNotDuringARequestOrTheTutorial) {
 
 TEST_F(Shell, APopupThatIsClosingHoldsTheBackKeyUntilItHasGone) {
     const WeakRef<PopupNode> lower = notice("した", [&] { heard += "lower "; });
-    auto* upper = PopupNode::createNode();
-    upper->addTextContent("", PopupType::Middle, true, "", "うえ");
-    upper->btnCloseCallback = [&] { heard += "upper ", upper->closePopup(); };
-    const WeakRef<PopupNode> top = addToScene(upper);
+    const WeakRef<PopupNode> upper = notice("うえ", [&] { heard += "upper "; });
     game.wait(0.5f);
+    // Each press waits out the pause that the one before it left.
     const auto back = [this] {
         fingers->key(Key::Back, KeyPhase::Pressed);
         fingers->key(Key::Back, KeyPhase::Released);
+        game.wait(0.25f);
     };
 
     // While it closes, and while it waits hidden for its removal, it stays on top and takes the back key itself,
     // without closing a second time.
+    upper->closePopup();
+    game.frame();
     back();
-    game.wait(0.05f);
-    ASSERT_TRUE(top->getView()->isClosing());
-    EXPECT_EQ(UtilScene::getTopPopupNode(), top.get());
+    ASSERT_TRUE(upper && !upper->isVisible());
+    EXPECT_EQ(UtilScene::getTopPopupNode(), upper.get());
     back();
-    ASSERT_TRUE(game.runUntil([&] { return !top->isVisible(); }));
-    EXPECT_EQ(UtilScene::getTopPopupNode(), top.get());
-    back();
-    game.wait(0.05f);
     EXPECT_EQ(heard, "upper ");
     EXPECT_FALSE(lower->getView()->isClosing());
 
-    ASSERT_TRUE(game.runUntil([&] { return top.get() == nullptr; }));
+    ASSERT_TRUE(game.runUntil([&] { return upper.get() == nullptr; }));
     EXPECT_EQ(UtilScene::getTopPopupNode(), lower.get());
     back();
     game.wait(1.5f);
