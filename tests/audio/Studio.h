@@ -31,11 +31,11 @@ protected:
 
     static wyn::AudioEngine& audio() { return *wyn::AudioEngine::getInstance(); }
 
-    /// Writes a stereo sound with sox's effects.
-    void synthesize(const std::string& name, const std::string& effects) const {
+    /// Writes a stereo sound with sox's effects, and with the options given for the file, such as a comment.
+    void synthesize(const std::string& name, const std::string& effects, const std::string& options = {}) const {
         std::filesystem::create_directories(std::filesystem::path(sandbox.path(name)).parent_path());
         const std::string command =
-            fmt::format("sox -n -r {} -c 2 -b 16 -V1 '{}' {}", kRate, sandbox.path(name), effects);
+            fmt::format("sox -n -r {} -c 2 -b 16 -V1 {} '{}' {}", kRate, options, sandbox.path(name), effects);
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 

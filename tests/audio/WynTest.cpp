@@ -143,6 +143,17 @@ TEST_F(WynTest, BothDecodersOpenOneWholeStreamAndNothingElse) {
     const std::string hider = pageOf(serial, pageOf(serial + 1, "", kBegins | kEnds), 0);
     std::string changed = voice;
     changed[voice.size() - 100] ^= 1;
+    // A tone whose comment holds the capture pattern of a page, which so stands inside its pages: 275,000 times make a
+    // file of the size of the longest music.
+    const auto patterned = [&](std::size_t times) {
+        std::string comment;
+        for (std::size_t i = 0; i < times; ++i) comment += "OggS";
+        sandbox.write("comment.txt", comment);
+        synthesize("patterned.ogg", fmt::format("synth 0.1 sine {} vol 0.5", kTone),
+                   fmt::format("--comment-file '{}'", sandbox.path("comment.txt")));
+        return sandbox.read("patterned.ogg");
+    };
+    const std::string crafted = patterned(275'000);
 
     // The library loses memory when a later stream of a chain fails to open, so a chain is never opened.
     const struct {
@@ -156,6 +167,8 @@ TEST_F(WynTest, BothDecodersOpenOneWholeStreamAndNothingElse) {
          voice.substr(0, voice.size() - pages.back().bytes.size()) + hider + pages.back().bytes, false},
         {"with bytes after its end", voice + "OggS", false},
         {"with a byte changed", changed, false},
+        {"with the pattern of a page twice inside its pages", patterned(2), true},
+        {"with the pattern of a page over and over inside its pages", crafted, false},
     };
     for (const auto& file : files) {
         sandbox.write("b.ogg", file.bytes);
@@ -164,6 +177,11 @@ TEST_F(WynTest, BothDecodersOpenOneWholeStreamAndNothingElse) {
         EXPECT_EQ(plain.prepare("b.ogg", false), file.opens) << file.name;
         EXPECT_EQ(memory.prepare("b.ogg", false), file.opens) << file.name;
     }
+
+    // However often the pattern stands in a file, the check copies it once and only a few pages more.
+    std::size_t copied = 0;
+    EXPECT_FALSE(isOneWholeStream(crafted, &copied));
+    EXPECT_LT(copied, 2 * crafted.size());
 }
 
 TEST_F(WynTest, AResourceScramblesTheStartOfItsPayloadWithItsOwnKey) {

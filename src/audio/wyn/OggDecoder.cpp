@@ -19,12 +19,14 @@ constexpr std::size_t kLargestPage = 27 + 255 + 255 * 255;
 /// The pages at the front of some bytes, one after the other.
 class Pages {
 public:
-    explicit Pages(std::string_view bytes) {
+    /// Adds the bytes that it copies to `copied`, where given.
+    Pages(std::string_view bytes, std::size_t* copied) {
         ogg_sync_init(&sync_);
         const auto size = static_cast<long>(bytes.size());
         if (char* buffer = ogg_sync_buffer(&sync_, size)) {
             bytes.copy(buffer, bytes.size());
             ogg_sync_wrote(&sync_, size);
+            if (copied) *copied += bytes.size();
         }
     }
     ~Pages() { ogg_sync_clear(&sync_); }
@@ -38,37 +40,40 @@ private:
     ogg_sync_state sync_;
 };
 
-/// True when a page that passes its checksum starts inside the given one, past its own first byte.
-bool hidesPage(std::string_view bytes, std::size_t at, std::size_t size) {
+/// The most capture patterns that may stand inside the pages of a file, past their first bytes. Genuine Vorbis holds
+/// one by chance in about 4 GB, and each costs the check a page's worth of copying and checksumming, so a file that
+/// holds more is refused before that work can grow with its size.
+constexpr int kMostInnerPatterns = 4;
+
+/// True when a page that passes its checksum starts inside the given one, past its own first byte, or when the
+/// capture patterns there take the last of `patternsLeft`.
+bool hidesPage(std::string_view bytes, std::size_t at, std::size_t size, int& patternsLeft, std::size_t* copied) {
     for (std::size_t hit = bytes.find("OggS", at + 1); hit < at + size; hit = bytes.find("OggS", hit + 1)) {
+        if (patternsLeft-- == 0) return true;
         ogg_page page;
-        if (Pages(bytes.substr(hit, kLargestPage)).next(page) > 0) return true;
+        if (Pages(bytes.substr(hit, kLargestPage), copied).next(page) > 0) return true;
     }
     return false;
 }
 
-/// True when the bytes are one logical stream and nothing else: whole pages back to back from the first byte to the
-/// last, each passing its checksum and none hiding another, all of the serial number of the first, which begins the
-/// stream, and the last ends it. Wherever the Vorbis library seeks, it then meets these pages alone, and never takes
-/// the file for a chain of streams: when a later stream of a chain fails to open, libvorbisidec 1.2.1 loses the list
-/// of serial numbers that it made for it, which ov_clear cannot reach.
-bool isOneWholeStream(std::string_view bytes) {
-    Pages pages(bytes);
+}  // namespace
+
+bool isOneWholeStream(std::string_view bytes, std::size_t* copied) {
+    Pages pages(bytes, copied);
     ogg_page page;
     std::size_t at = 0;
     int serial = 0;
+    int patternsLeft = kMostInnerPatterns;
     bool ended = false;
     for (long size; !ended && (size = pages.next(page)) > 0; at += static_cast<std::size_t>(size)) {
         if (at == 0) serial = ogg_page_serialno(&page);
         const bool begins = ogg_page_bos(&page) != 0;
         if (begins != (at == 0) || ogg_page_serialno(&page) != serial) return false;
-        if (hidesPage(bytes, at, static_cast<std::size_t>(size))) return false;
+        if (hidesPage(bytes, at, static_cast<std::size_t>(size), patternsLeft, copied)) return false;
         ended = ogg_page_eos(&page) != 0;
     }
     return ended && at == bytes.size();
 }
-
-}  // namespace
 
 OggDecoder::OggDecoder() = default;
 

@@ -5,11 +5,24 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct OggVorbis_File;
 
 namespace wyn {
+
+/// True when the bytes are one logical stream and nothing else: whole pages back to back from the first byte to the
+/// last, each passing its checksum and none hiding another, all of the serial number of the first, which begins the
+/// stream, and the last ends it. Wherever the Vorbis library seeks, it then meets these pages alone, and never takes
+/// the file for a chain of streams: when a later stream of a chain fails to open, libvorbisidec 1.2.1 loses the list
+/// of serial numbers that it made for it, which ov_clear cannot reach.
+///
+/// The capture pattern "OggS" may stand inside the pages, past their first bytes, up to four times in a whole file,
+/// as it does by chance in genuine Vorbis about once in 4 GB; a file that holds it more often is refused. The bytes
+/// that the check copies to look for pages are added to `copied`, where given: the bytes once, and four pages more at
+/// most.
+bool isOneWholeStream(std::string_view bytes, std::size_t* copied = nullptr);
 
 /// Decodes an Ogg Vorbis file to interleaved 16-bit samples.
 class OggDecoder {
