@@ -6,6 +6,7 @@
 #include "engine/AssetStage.h"
 #include "framework/base/ButtonTouchHandler.h"
 #include "framework/base/UtilScene.h"
+#include "framework/base/Widgets.h"
 
 namespace Scenes {
 namespace {
@@ -68,6 +69,26 @@ TEST_F(SceneFileRules, TheDrumRollIsFiveRowsHigh) {
     ASSERT_TRUE(list && row);
     EXPECT_EQ(list->getContentSize().height, 5 * row->getContentSize().height);
     EXPECT_EQ(list->getContentSize().width, row->getContentSize().width);
+}
+
+// A story's fade-out rests on "idle" until the next row or the next screen comes, and so leaves the screen covered in
+// the fade's own colour.
+TEST_F(SceneFileRules, TheStorysFadeRestsCoveredAfterAFadeOut) {
+    constexpr const char* kFade = "Scene/Story/Effect/FadeNode.csb";
+    for (const auto& [fadeOut, colour] : {std::pair{"fadeOutBlack", kBlack}, {"fadeOutWhite", kWhite}}) {
+        SCOPED_TRACE(fadeOut);
+        Node* fade = UtilScene::loadCSB(kFade);
+        ASSERT_TRUE(fade);
+        scene->addChild(fade);
+        playThen(
+            fade, kFade, fadeOut, [fade] { UtilScene::playAnimationName(fade, kFade, "idle", false); }, kHalfSpeed);
+        run(2);
+        const Node* veil = UtilScene::getChildByName(fade, "veil");
+        ASSERT_TRUE(veil);
+        EXPECT_EQ(veil->getOpacity(), 255);
+        EXPECT_EQ(veil->getColor(), colour);
+    }
+    EXPECT_EQ(complaints, "");
 }
 
 }  // namespace

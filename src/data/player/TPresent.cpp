@@ -45,7 +45,7 @@ PresentData TPresentDao::getPresentData(Id presentId) const {
 ValueMap TPresentDao::getPresentDataMap(Id presentId) const {
     const auto [master, owned] = getPresentData(presentId);
     ValueMap map = master.toValueMap();
-    map["present_num"] = isById(presentId) ? owned.present_num : -1;
+    map["present_num"] = owned.present_id == presentId ? owned.present_num : -1;
     return map;
 }
 

@@ -24,7 +24,8 @@ bool orderByUseEndDate(const PresentData& a, const PresentData& b);
 class TPresentDao : public PlayerTable<TPresentDao, TPresent, &TPresent::present_id> {
 public:
     PresentData getPresentData(Id presentId) const;
-    /// The master columns and "present_num", which is -1 when the player has no row.
+    /// The master columns and "present_num": the count of the row found when it bears that id, as the default row does
+    /// for id 0, and -1 otherwise.
     ValueMap getPresentDataMap(Id presentId) const;
     /// All owned presents for either real type, and none for any other.
     std::vector<PresentData> getAllPresentData(PresentType type) const;

@@ -29,6 +29,9 @@ constexpr Jump kJumps[] = {
     {ConditionType::CraftPresent, SceneId::ATELIER, MOVE_TO_ATELIER, AtelierScene::ViewType::Present},
 };
 
+/// Kinds of mission that no screen advances, whose detail shows no jump button.
+constexpr ConditionType kNoJump[] = {ConditionType::Login, ConditionType::Stroke, ConditionType::GivePresent};
+
 void leaveFor(const Jump& jump, Id target) {
     if (jump.scene == SceneId::ATELIER) return AtelierScene::goTo(jump.popup);
     UtilScene* util = UtilScene::getInstance();
@@ -82,8 +85,15 @@ void MissionOrderDetailView::setRewardInfo(Node* content, Node* slot, const Miss
 }
 
 void MissionOrderDetailView::setJump(PopupNode* popup, const MMission& mission) {
+    if (std::ranges::find(kNoJump, mission.condition_type) != std::end(kNoJump)) {
+        return UtilScene::setVisibleNode(popup, "btnScene", false);
+    }
+    // A kind that the game does not know keeps the scene file's button, which leads nowhere.
     const Jump* jump = std::ranges::find(kJumps, mission.condition_type, &Jump::condition);
-    if (jump == std::end(kJumps)) return UtilScene::setVisibleNode(popup, "btnScene", false);
+    if (jump == std::end(kJumps)) {
+        bindButton(popup, "btnScene", [] {}, {.releaseTagTest = false});
+        return;
+    }
 
     const auto goTo = [this, popup, jump, target = mission.condition_filter] {
         if (jump->scene != SceneId::HOME) return leaveFor(*jump, target);

@@ -219,9 +219,14 @@ void StoryView::endInEffect() {
 
 bool StoryView::playOutEffect() {
     const auto end = [this] { endOutEffect(); };
+    // The next row comes at once, while the fade rests covering.
+    const auto endFade = [this] {
+        UtilScene::playAnimationName(widget("fadeNode"), kFadeFile, "idle", false);
+        endOutEffect();
+    };
     switch (static_cast<OutEffect>(row().out_effect_type)) {
-        case OutEffect::FadeBlack: playFade("fadeOutBlack", end); return true;
-        case OutEffect::FadeWhite: playFade("fadeOutWhite", end); return true;
+        case OutEffect::FadeBlack: playFade("fadeOutBlack", endFade); return true;
+        case OutEffect::FadeWhite: playFade("fadeOutWhite", endFade); return true;
         case OutEffect::Particles: playParticles(end); return true;
         default: return false;
     }

@@ -28,6 +28,13 @@ struct MissionList : testing::Test {
         return nullptr;
     }
 
+    /// Brings the row of that title into the middle of the list and taps it.
+    void tapRow(std::string_view title) {
+        auto* list = find<ListView>(&game.scene(), "list");
+        list->jumpToItem(list->getIndex(row(title)));
+        game.tap(fmt::format("={}", title));
+    }
+
     drive::Driver game{{.player = drive::Player::Returning}};
 };
 
@@ -126,4 +133,53 @@ TEST_F(MissionList, ShowsEveryRewardOfARowSideBySide) {
     const auto* one = find<TextWidget>(row("ノラフクを強化しよう"), "lblRewardCount");
     EXPECT_EQ(one->getPosition(), find(fresh, "lblRewardCount")->getPosition());
     EXPECT_EQ(one->getTextAreaSize(), find<TextWidget>(fresh, "lblRewardCount")->getTextAreaSize());
+}
+
+// Missions that no screen advances show no jump button in their detail. One of a kind that the game does not know
+// keeps the scene file's button, which leads nowhere, even after a detail whose button led somewhere.
+TEST_F(MissionList, ADetailLeadsOnlyWhereItsOwnMissionIsAdvanced) {
+    using DataBase::ConditionType;
+    auto* masters = DataBase::MMissionDao::getInstance();
+    const auto becomes = [masters](Id id, ConditionType type) {
+        DataBase::MMission mission = masters->selectById(id);
+        mission.condition_type = type;
+        masters->updateEntity(mission);
+    };
+    // The last three of the cases below, which the game's own missions lack.
+    becomes(1051, ConditionType::GivePresent);
+    becomes(1102, static_cast<ConditionType>(10));
+    becomes(1021, ConditionType::None);
+    open();
+
+    const struct {
+        const char* title;
+        bool shown;
+    } cases[] = {
+        {"3日目のごあいさつ", false},    // logging in
+        {"もふもふしよう", false},       // stroking
+        {"にゃんプレを作ろう", false},   // giving presents
+        {"かんぶつ屋の店番", true},      // a kind that the game does not know
+        {"ノラフクを強化しよう", true},  // no kind at all
+    };
+    for (const auto& [title, shown] : cases) {
+        SCOPED_TRACE(title);
+        tapRow("フクビキをひこう");
+        game.expect("lblScene", "フクビキへ");
+        game.back();
+        game.expectNo("lblScene");
+
+        tapRow(title);
+        game.expect("lbl2");
+        if (!shown) {
+            game.expectNo("btnScene");
+        } else {
+            game.tap("btnScene");
+            game.wait(1);
+            EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), SceneId::HOME);
+            game.expect("btnScene");
+        }
+        game.expect("PopupMissionOrderListNode");
+        game.back();
+        game.expectNo("lblScene");
+    }
 }
