@@ -150,7 +150,8 @@ TEST_F(PlayerTables, DataMapsTellUsedUpFromNeverOwned) {
         EXPECT_EQ(foods.getFoodDataMap(id).at("food_num"), count);
         EXPECT_EQ(presents.getPresentDataMap(id).at("present_num"), count);
     }
-    // A present is held when the row found bears its id, and the default row bears id 0.
+    // A food or a present is held when the row found bears its id, and the default row bears id 0.
+    EXPECT_EQ(foods.getFoodDataMap(0).at("food_num"), 0);
     EXPECT_EQ(presents.getPresentDataMap(0).at("present_num"), 0);
     EXPECT_EQ(items.getItemDataMap(2).at("name"), "かつお");
 }

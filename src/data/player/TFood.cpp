@@ -38,7 +38,7 @@ std::vector<FoodData> TFoodDao::getAllFoodData() const {
 ValueMap TFoodDao::getFoodDataMap(Id foodId) const {
     const auto [master, owned] = getFoodData(foodId);
     ValueMap map = master.toValueMap();
-    map["food_num"] = isById(foodId) ? owned.food_num : -1;
+    map["food_num"] = owned.food_id == foodId ? owned.food_num : -1;
     return map;
 }
 

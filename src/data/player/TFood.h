@@ -25,7 +25,8 @@ class TFoodDao : public PlayerTable<TFoodDao, TFood, &TFood::food_id> {
 public:
     FoodData getFoodData(Id foodId) const;
     std::vector<FoodData> getAllFoodData() const;
-    /// The master columns and "food_num", which is -1 when the player has no row.
+    /// The master columns and "food_num": the count of the row found when it bears that id, as the default row does
+    /// for id 0, and -1 otherwise.
     ValueMap getFoodDataMap(Id foodId) const;
     std::vector<FoodData> selectOrderById() const;
     std::vector<FoodData> selectOrderByNum(bool isAscending) const;

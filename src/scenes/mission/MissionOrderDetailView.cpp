@@ -79,6 +79,9 @@ void MissionOrderDetailView::setRewardInfo(Node* content, Node* slot, const Miss
     if (reward.isUnlock()) {
         UtilScene::setImg(slot, "imgUnlockReward", reward.unlockImage());
         UtilScene::setImg(content, "img", kKeyMissionIcon);
+        // The jump of a known kind of mission names its own place over this.
+        UtilScene::setBMText(content, "lblScene",
+                             reward.type == Define::ObjectType::Quest ? MOVE_TO_QUEST : MOVE_TO_HOME);
     } else {
         UtilScene::addChildNode(slot, "nodeItemImg", reward.createPicture());
     }

@@ -151,17 +151,19 @@ TEST_F(MissionList, ADetailLeadsOnlyWhereItsOwnMissionIsAdvanced) {
     becomes(1021, ConditionType::None);
     open();
 
+    // A shown button reads what the reward opens, if anything.
     const struct {
         const char* title;
         bool shown;
+        const char* label = "";
     } cases[] = {
-        {"3日目のごあいさつ", false},    // logging in
-        {"もふもふしよう", false},       // stroking
-        {"にゃんプレを作ろう", false},   // giving presents
-        {"かんぶつ屋の店番", true},      // a kind that the game does not know
-        {"ノラフクを強化しよう", true},  // no kind at all
+        {"3日目のごあいさつ", false},              // logging in
+        {"もふもふしよう", false},                 // stroking
+        {"にゃんプレを作ろう", false},             // giving presents
+        {"かんぶつ屋の店番", true, "オツカイへ"},  // a kind that the game does not know, opening an errand
+        {"ノラフクを強化しよう", true},            // no kind at all
     };
-    for (const auto& [title, shown] : cases) {
+    for (const auto& [title, shown, label] : cases) {
         SCOPED_TRACE(title);
         tapRow("フクビキをひこう");
         game.expect("lblScene", "フクビキへ");
@@ -173,6 +175,7 @@ TEST_F(MissionList, ADetailLeadsOnlyWhereItsOwnMissionIsAdvanced) {
         if (!shown) {
             game.expectNo("btnScene");
         } else {
+            EXPECT_EQ(drive::textOf(*game.until("lblScene")), label);
             game.tap("btnScene");
             game.wait(1);
             EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), SceneId::HOME);
