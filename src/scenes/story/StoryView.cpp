@@ -224,6 +224,8 @@ bool StoryView::playOutEffect() {
         UtilScene::playAnimationName(widget("fadeNode"), kFadeFile, "idle", false);
         endOutEffect();
     };
+    if (row().out_effect_type < 1) return false;
+    setVisible("fadeNode", false);
     switch (static_cast<OutEffect>(row().out_effect_type)) {
         case OutEffect::FadeBlack: playFade("fadeOutBlack", endFade); return true;
         case OutEffect::FadeWhite: playFade("fadeOutWhite", endFade); return true;

@@ -124,6 +124,24 @@ TEST_F(StoryTest, EveryEffectAndMotionLeadsToTheNextRowOnce) {
     game.untilScene(SceneId::HOME);
 }
 
+TEST_F(StoryTest, AnOutEffectBeginsByHidingTheFadeThatItsRowCameInWith) {
+    addRow("0", [](MStoryScript& row) {
+        row.in_effect_type = 1;
+        row.out_effect_type = 3;
+    });
+    addRow("1", [](MStoryScript&) {});
+    open(kMadeUp);
+    game.expect("txtMsg", "0");
+    game.wait(2);
+    const Node* fade = find(&game.scene(), "fadeNode");
+    ASSERT_TRUE(fade && fade->isVisible());
+    gaps::tapAndGoOn(game, "btnAll");
+    game.frame();
+    EXPECT_TRUE(find(&game.scene(), "effectNode")->isVisible());
+    EXPECT_FALSE(fade->isVisible());
+    game.expect("txtMsg", "1");
+}
+
 TEST_F(StoryTest, FocusOrdersAndLightsTheCastAndIgnoresOtherNumbers) {
     addRow("", [](MStoryScript& row) {
         row.left.char_id = row.center.char_id = row.right.char_id = 1;
