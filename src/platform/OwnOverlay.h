@@ -9,6 +9,16 @@ namespace platform {
 /// scene where it went up: a scene that has gone took its overlay along, and the running one may show another's.
 class OwnOverlay {
 public:
+    OwnOverlay() = default;
+    OwnOverlay(const OwnOverlay&) = delete;
+    OwnOverlay& operator=(const OwnOverlay&) = delete;
+    /// A flow that ends while it still holds its overlay takes it down with it. It brings no director to life.
+    ~OwnOverlay() {
+        const engine::RefPtr<engine::Scene> scene = scene_.get();
+        const engine::Director* director = engine::Director::findInstance();
+        if (scene && director && scene == director->getRunningScene()) GameHooks::getInstance()->showLoading(false);
+    }
+
     void show() {
         GameHooks::getInstance()->showLoading(true);
         scene_ = engine::Director::getInstance()->getRunningScene();

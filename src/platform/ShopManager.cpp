@@ -77,6 +77,8 @@ std::string ShopManager::Replace(const std::string& text, const std::string& fro
 }
 
 void ShopManager::purchase(const std::string& productId) {
+    // A manager that has left its scene is gone for the player, and its step would never run.
+    if (!isRunning()) return;
     // Up at once: until the step runs, nothing else would keep the player from leaving the shop, and this manager
     // with it, while the store is about to open.
     overlay_.show();

@@ -19,6 +19,7 @@ public:
     static std::string productIdOf(std::int64_t goodsId);
     static std::int64_t goodsIdOf(const std::string& productId);
 
+    /// Does nothing on a manager that has left its scene.
     void purchase(const std::string& productId);
     void callbackFunc(PurchaseResult result) override;
     /// A manager that leaves while the store has yet to answer takes the overlay of its purchase down with it. Its

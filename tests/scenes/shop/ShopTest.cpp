@@ -7,6 +7,7 @@
 #include "desktop/phone/Profile.h"
 #include "desktop/phone/Store.h"
 #include "driver/Driver.h"
+#include "engine/services/HttpClient.h"
 #include "framework/Prelude.h"
 #include "platform/ShopManager.h"
 #include "scenes/StepGaps.h"
@@ -273,6 +274,26 @@ TEST(CoinPurchase, GoesOnAfterATapOrAWhileAwayBeforeTheStoreOpens) {
             endAPurchaseReporting(slow, disturbance, bought);
         }
     }
+}
+
+// A shop that leaves in the frame before the answer of its check takes no purchase: no overlay stays behind it, and
+// the home's menu opens.
+TEST(CoinPurchase, IsNotTakenByAShopThatHasLeft) {
+    drive::Driver game{{.player = drive::Player::Returning}};
+    game.tap("btnBuyMoney");
+    game.tap("PopupShopView/btnOk");
+    game.server().spoilNext("shop/check", "slow");
+    gaps::tapAndGoOn(game, "=はい");
+    ASSERT_TRUE(game.runUntil([] { return !engine::HttpClient::getInstance()->isIdle(); }));
+    leaveTheShop(game);
+    game.frame();
+    game.expectRequest("shop/check");
+
+    gaps::expectNothingHeld(game);
+    game.expectNo("PhoneStore");
+    game.tap("btnAnimation");
+    game.tap("btnMenu");
+    game.expect("btnPurchase");
 }
 
 struct OfferWallGap {
