@@ -12,12 +12,8 @@ public:
     OwnOverlay() = default;
     OwnOverlay(const OwnOverlay&) = delete;
     OwnOverlay& operator=(const OwnOverlay&) = delete;
-    /// A flow that ends while it still holds its overlay takes it down with it. It brings no director to life.
-    ~OwnOverlay() {
-        const engine::RefPtr<engine::Scene> scene = scene_.get();
-        const engine::Director* director = engine::Director::findInstance();
-        if (scene && director && scene == director->getRunningScene()) GameHooks::getInstance()->showLoading(false);
-    }
+    /// A flow that ends while it still holds its overlay takes it down with it.
+    ~OwnOverlay() { hide(); }
 
     void show() {
         GameHooks::getInstance()->showLoading(true);
@@ -27,11 +23,11 @@ public:
     /// From here on another takes it down, such as the answer of a request that the flow has sent.
     void handOver() { scene_ = {}; }
 
+    /// Brings no director to life, as at the end of the game.
     void hide() {
         const engine::RefPtr<engine::Scene> scene = std::exchange(scene_, {}).get();
-        if (scene && scene == engine::Director::getInstance()->getRunningScene()) {
-            GameHooks::getInstance()->showLoading(false);
-        }
+        const engine::Director* director = engine::Director::findInstance();
+        if (scene && director && scene == director->getRunningScene()) GameHooks::getInstance()->showLoading(false);
     }
 
 private:
