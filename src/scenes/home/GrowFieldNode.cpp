@@ -204,7 +204,7 @@ void GrowFieldNode::canHarvest() {
     const Status status = getModel()->fieldStatus;
     if (status == Status::Ready) {
         sendHarvestApi();
-    } else if (status == Status::Growing && !UtilScene::isPopupNode()) {
+    } else if (status == Status::Growing && !UtilScene::isPopupNode() && showBalloonCallback) {
         getView()->playGrowSe();
         showBalloonCallback();
     }

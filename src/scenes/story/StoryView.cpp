@@ -200,14 +200,17 @@ bool StoryView::playInEffect() {
     setVisible("fadeNode", false);
     setVisible("imgNode", effect == InEffect::Memory || effect == InEffect::FadeToMemory);
     switch (effect) {
-        case InEffect::FadeBlack: playFade("fadeInBlack", end); return true;
+        case InEffect::FadeBlack: playFade("fadeInBlack", end); break;
         case InEffect::FadeWhite:
-        case InEffect::FadeToMemory: playFade("fadeInWhite", end); return true;
-        case InEffect::ShakeFrame: playThen(widget("FrameNode"), kFrameFile, "shake", end, kHalfSpeed); return true;
-        case InEffect::ShakeBg: playThen(widget("BgNode"), kBgFile, "shake", end, kHalfSpeed); return true;
-        case InEffect::Particles: playParticles(end); return true;
+        case InEffect::FadeToMemory: playFade("fadeInWhite", end); break;
+        case InEffect::ShakeFrame: playThen(widget("FrameNode"), kFrameFile, "shake", end, kHalfSpeed); break;
+        case InEffect::ShakeBg: playThen(widget("BgNode"), kBgFile, "shake", end, kHalfSpeed); break;
+        case InEffect::Memory: end(); break;
+        case InEffect::Particles: playParticles(end); break;
         default: return false;
     }
+    setVisible("effectNode", true);
+    return true;
 }
 
 void StoryView::endInEffect() {

@@ -142,6 +142,22 @@ TEST_F(StoryTest, AnOutEffectBeginsByHidingTheFadeThatItsRowCameInWith) {
     game.expect("txtMsg", "1");
 }
 
+// Every in-effect leaves the effect node shown once it has begun, but particles, which hide it when they end; a row
+// without one leaves it hidden.
+TEST_F(StoryTest, AnInEffectLeavesTheEffectNodeShown) {
+    const std::pair<int, bool> rows[] = {{1, true}, {6, false}, {5, true}, {0, false}, {3, true}};
+    for (const auto& [effect, shown] : rows) {
+        addRow(std::to_string(effect), [effect](MStoryScript& row) { row.in_effect_type = effect; });
+    }
+    open(kMadeUp);
+    for (const auto& [effect, shown] : rows) {
+        game.expect("txtMsg", std::to_string(effect));
+        game.wait(3);
+        EXPECT_EQ(find(&game.scene(), "effectNode")->isVisible(), shown) << effect;
+        press("btnAll");
+    }
+}
+
 TEST_F(StoryTest, FocusOrdersAndLightsTheCastAndIgnoresOtherNumbers) {
     addRow("", [](MStoryScript& row) {
         row.left.char_id = row.center.char_id = row.right.char_id = 1;
