@@ -323,7 +323,7 @@ struct WorkMoment {
     void (*lead)(drive::Driver&);
     const char* tapped;
     bool (*isIn)(drive::Driver&);
-    /// The strengthenings sent, and those when the back key has closed the popup that holds the work.
+    /// The strengthenings sent, and those when what came was the back key.
     int strengthenings;
     int strengtheningsAfterTheBackKey;
 };
@@ -339,10 +339,10 @@ void toTheWarning(drive::Driver& game) {
     game.tap("Confirm/btnCommit");
 }
 
-// Cooking and strengthening: in each moment between a tap or an answer and the step that follows, the back key (which
-// closes the popup that holds the work), a tap on the home button's place and a trip to the background leave no
-// overlay, no animation and no popup that cannot be closed, and the device ends up with what the server has. A
-// strengthening whose popup the back key has closed while its warning was closing is not sent.
+// Cooking and strengthening: in each moment between a tap or an answer and the step that follows, the back key, a tap
+// on the home button's place and a trip to the background leave no overlay, no animation and no popup that cannot be
+// closed, and the device ends up with what the server has. The back key waits while the warning before a
+// strengthening closes, so the strengthening is still sent.
 TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
     const WorkMoment moments[] = {
         {"while the cooking is answered", [](drive::Driver& game) { game.tap("btnFood"); }, "btnCommit",

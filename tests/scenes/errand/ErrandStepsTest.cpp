@@ -35,9 +35,8 @@ void sendATeam(drive::Driver& game) {
 }
 
 // A team called back for coins shows its result after the note that says so has closed. Whatever comes while that
-// note closes, the result follows, or else the popup has gone and the map is as it was: never a map whose places no
-// longer open.
-TEST(QuickFinish, LeadsToTheResultOrLeavesTheMapWhole) {
+// note closes, the stamp and the rewards follow, and the map is left whole.
+TEST(QuickFinish, LeadsToTheResultWhateverComesAsTheNoteCloses) {
     for (const gaps::Disturbance& disturbance : kDisturbances) {
         gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
@@ -54,15 +53,9 @@ TEST(QuickFinish, LeadsToTheResultOrLeavesTheMapWhole) {
             if (!game.runUntil(isClosing)) throw std::runtime_error("the note never closes");
             disturbance.apply(game, close);
 
-            game.runUntil([] {
-                return !drive::findShown("popupQuestConfirm/btnOk").empty() ||
-                       !probe(UtilScene::getRunningScene(), "popupQuestStatusNode");
-            });
-            if (!drive::findShown("popupQuestConfirm/btnOk").empty()) {
-                game.tap("popupQuestConfirm/btnOk");
-                game.tap("btnReport");
-                game.tap("btnEnd");
-            }
+            game.tap("popupQuestConfirm/btnOk");
+            game.tap("btnReport");
+            game.tap("btnEnd");
             expectTheMapTakingTouches(game);
             EXPECT_EQ(Sound::SoundManager::getInstance()->getCurrentBGM(), Sound::BGM_EVENT);
         });

@@ -140,7 +140,7 @@ struct ListMoment {
     bool (*isIn)(drive::Driver&);
     /// Frames into the moment, which a popup's close lasts longer than an answer.
     int framesIn;
-    /// The requests that sell or feed, and those when the back key has closed the list that asked for them.
+    /// The requests that sell or feed, and those when what came was the back key.
     const char* endpoint;
     int sent;
     int sentAfterTheBackKey;
@@ -167,10 +167,10 @@ void toTheFeeding(drive::Driver& game) {
     game.tap("btnUse");
 }
 
-// Selling and feeding: in each moment between a tap or an answer and the step that follows, the back key (which
-// closes the list), a tap on the place of a button under the list and a trip to the background leave no overlay and no
-// popup that cannot be closed, and the device ends up with what the server has. Food that the list asked for is not put
-// out once the back key has closed the list while the question before it was closing.
+// Selling and feeding: in each moment between a tap or an answer and the step that follows, the back key, a tap on the
+// place of a button under the list and a trip to the background leave no overlay and no popup that cannot be closed,
+// and the device ends up with what the server has. The back key waits while the question before feeding closes, so the
+// food is still put out.
 TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
     const ListMoment moments[] = {
         {"while the sale is answered", SceneId::ATELIER, toTheSale, "=はい", isAnswering, 0, "atelier/sale", 1, 1},
