@@ -323,9 +323,8 @@ struct WorkMoment {
     void (*lead)(drive::Driver&);
     const char* tapped;
     bool (*isIn)(drive::Driver&);
-    /// The strengthenings sent, and those when what came was the back key.
+    /// The strengthenings sent, whatever came.
     int strengthenings;
-    int strengtheningsAfterTheBackKey;
 };
 
 void toTheWarning(drive::Driver& game) {
@@ -346,7 +345,7 @@ void toTheWarning(drive::Driver& game) {
 TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
     const WorkMoment moments[] = {
         {"while the cooking is answered", [](drive::Driver& game) { game.tap("btnFood"); }, "btnCommit",
-         [](drive::Driver&) { return UtilScene::isLoadingAnim(); }, 0, 0},
+         [](drive::Driver&) { return UtilScene::isLoadingAnim(); }, 0},
         {"while the notice of the food closes",
          [](drive::Driver& game) {
              game.tap("btnFood");
@@ -355,11 +354,11 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
              game.until("txtItemName");
              game.wait(1);
          },
-         "=OK", [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 0, 0},
+         "=OK", [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 0},
         {"while the warning before a strengthening closes", toTheWarning, "=はい",
-         [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1, 1},
+         [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1},
         {"while the strengthening is answered", toTheWarning, "=はい",
-         [](drive::Driver&) { return UtilScene::isLoadingAnim(); }, 1, 1},
+         [](drive::Driver&) { return UtilScene::isLoadingAnim(); }, 1},
         {"while the completion closes",
          [](drive::Driver& game) {
              toTheWarning(game);
@@ -367,7 +366,7 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
              game.until("CompletePopup");
              game.wait(1);
          },
-         "CompletePopup/=OK", [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1, 1},
+         "CompletePopup/=OK", [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1},
     };
     for (const WorkMoment& moment : moments) {
         for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
@@ -393,7 +392,7 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
                 EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), SceneId::ATELIER);
                 EXPECT_EQ(
                     std::ranges::count(game.server().requests(), "equip/reinforce", &server::RecordedRequest::endpoint),
-                    &disturbance == &gaps::kBackKey ? moment.strengtheningsAfterTheBackKey : moment.strengthenings);
+                    moment.strengthenings);
                 const std::string kept = belongings();
                 game.tap("btnFood");
                 game.expect("RecipeListPopup");

@@ -140,10 +140,9 @@ struct ListMoment {
     bool (*isIn)(drive::Driver&);
     /// Frames into the moment, which a popup's close lasts longer than an answer.
     int framesIn;
-    /// The requests that sell or feed, and those when what came was the back key.
+    /// The requests that sell or feed, whatever came.
     const char* endpoint;
     int sent;
-    int sentAfterTheBackKey;
 };
 
 void toTheSale(drive::Driver& game) {
@@ -173,19 +172,19 @@ void toTheFeeding(drive::Driver& game) {
 // food is still put out.
 TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
     const ListMoment moments[] = {
-        {"while the sale is answered", SceneId::ATELIER, toTheSale, "=はい", isAnswering, 0, "atelier/sale", 1, 1},
+        {"while the sale is answered", SceneId::ATELIER, toTheSale, "=はい", isAnswering, 0, "atelier/sale", 1},
         {"while the notice of the sale closes", SceneId::ATELIER,
          [](drive::Driver& game) {
              toTheSale(game);
              game.tap("=はい");
              game.wait(1);
          },
-         "=OK", isClosingAPopup, 5, "atelier/sale", 1, 1},
+         "=OK", isClosingAPopup, 5, "atelier/sale", 1},
         {"while the warning before selling a rare present closes", SceneId::ATELIER, toTheRarePresent, "=はい",
-         isClosingAPopup, 5, "atelier/sale", 0, 0},
+         isClosingAPopup, 5, "atelier/sale", 0},
         {"while the question before feeding closes", SceneId::HOME, toTheFeeding, "=はい", isClosingAPopup, 5,
-         "garden/food", 1, 1},
-        {"while the feeding is answered", SceneId::HOME, toTheFeeding, "=はい", isAnswering, 0, "garden/food", 1, 1},
+         "garden/food", 1},
+        {"while the feeding is answered", SceneId::HOME, toTheFeeding, "=はい", isAnswering, 0, "garden/food", 1},
     };
     for (const ListMoment& moment : moments) {
         for (const gaps::Disturbance& disturbance : gaps::kDisturbances) {
@@ -215,7 +214,7 @@ TEST(ItemMoments, LeaveTheScreenWorkingAndTheBelongingsAsTheServerHasThem) {
                 EXPECT_EQ(UtilScene::getInstance()->getNowSceneId(), moment.screen);
                 EXPECT_EQ(
                     std::ranges::count(game.server().requests(), moment.endpoint, &server::RecordedRequest::endpoint),
-                    &disturbance == &gaps::kBackKey ? moment.sentAfterTheBackKey : moment.sent);
+                    moment.sent);
                 const std::string kept = belongings();
                 game.tap(moment.screen == SceneId::HOME ? "btnFeeding" : "btnItemList");
                 game.expect("ItemListPopup");
