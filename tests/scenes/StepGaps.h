@@ -1,7 +1,7 @@
 #pragma once
 
 // What the tests of the home, the errands and the missions share to catch the moment between an answer, or a popup's
-// close, and the step that must follow it.
+// close, and the step that must follow it, and the ways to the moments that several of them reach.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "driver/SceneQuery.h"
 #include "framework/base/UtilScene.h"
 #include "framework/popup/PopupNode.h"
+#include "server/LocalServer.h"
 
 namespace gaps {
 
@@ -100,6 +101,31 @@ inline void expectNothingHeld(drive::Driver& game) {
     game.wait(1);
     EXPECT_FALSE(Util::UtilScene::isLoadingAnim());
     EXPECT_FALSE(Util::UtilScene::getInstance()->isBtnHeld());
+}
+
+/// From the home, to the map with a team on its way to the first place.
+inline void sendATeam(drive::Driver& game) {
+    game.server().arrange("errand 3");
+    game.goTo(SceneId::QUEST);
+    game.tap("placeNode1/btnPlace");
+    game.tap("listViewQuest/#2/btnSelect");
+    game.tap("PopupQuestMemberCellNode2/btnSelect");
+    game.tap("popupQuestMember/btnOk");
+    game.tap("btnStart");
+    game.tap("btnSkip");
+    game.until("placeNode1/btnCat1");
+}
+
+/// From the atelier, to the warning before the cloak is strengthened with two pieces.
+inline void toTheStrengtheningWarning(drive::Driver& game) {
+    game.tap("btnPowerUp");
+    game.tap("BaseSelect/thumb0");
+    game.tap("itemDetail/btnCommit");
+    game.tap("btnUseEquip");
+    game.tap("thumb7");
+    game.tap("thumb8");
+    game.tap("btnSelect");
+    game.tap("Confirm/btnCommit");
 }
 
 }  // namespace gaps

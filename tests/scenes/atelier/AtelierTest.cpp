@@ -327,17 +327,6 @@ struct WorkMoment {
     int strengthenings;
 };
 
-void toTheWarning(drive::Driver& game) {
-    game.tap("btnPowerUp");
-    game.tap("BaseSelect/thumb0");
-    game.tap("itemDetail/btnCommit");
-    game.tap("btnUseEquip");
-    game.tap("thumb7");
-    game.tap("thumb8");
-    game.tap("btnSelect");
-    game.tap("Confirm/btnCommit");
-}
-
 // Cooking and strengthening: in each moment between a tap or an answer and the step that follows, the back key, a tap
 // on the home button's place and a trip to the background leave no overlay, no animation and no popup that cannot be
 // closed, and the device ends up with what the server has. The back key waits while the warning before a
@@ -355,13 +344,13 @@ TEST(AtelierMoments, LeaveTheAtelierWorkingAndTheBelongingsAsTheServerHasThem) {
              game.wait(1);
          },
          "=OK", [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 0},
-        {"while the warning before a strengthening closes", toTheWarning, "=はい",
+        {"while the warning before a strengthening closes", gaps::toTheStrengtheningWarning, "=はい",
          [](drive::Driver& game) { return isAnyClosing(game.scene()); }, 1},
-        {"while the strengthening is answered", toTheWarning, "=はい",
+        {"while the strengthening is answered", gaps::toTheStrengtheningWarning, "=はい",
          [](drive::Driver&) { return UtilScene::isLoadingAnim(); }, 1},
         {"while the completion closes",
          [](drive::Driver& game) {
-             toTheWarning(game);
+             gaps::toTheStrengtheningWarning(game);
              game.tap("=はい");
              game.until("CompletePopup");
              game.wait(1);

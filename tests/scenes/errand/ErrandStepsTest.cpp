@@ -21,26 +21,13 @@ void expectTheMapTakingTouches(drive::Driver& game) {
     game.expect("popupQuestListNode/listViewQuest");
 }
 
-/// From the home, to the map with a team on its way to the first place.
-void sendATeam(drive::Driver& game) {
-    game.server().arrange("errand 3");
-    game.goTo(SceneId::QUEST);
-    game.tap("placeNode1/btnPlace");
-    game.tap("listViewQuest/#2/btnSelect");
-    game.tap("PopupQuestMemberCellNode2/btnSelect");
-    game.tap("popupQuestMember/btnOk");
-    game.tap("btnStart");
-    game.tap("btnSkip");
-    game.until("placeNode1/btnCat1");
-}
-
 // A team called back for coins shows its result after the note that says so has closed. Whatever comes while that
 // note closes, the stamp and the rewards follow, and the map is left whole.
 TEST(QuickFinish, LeadsToTheResultWhateverComesAsTheNoteCloses) {
     for (const gaps::Disturbance& disturbance : kDisturbances) {
         gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
-            sendATeam(game);
+            gaps::sendATeam(game);
             game.tap("placeNode1/btnCat1");
             game.tap("btnFinish");
             game.tap("QuestQuickConfirm/btnRight");
@@ -116,7 +103,7 @@ TEST(ErrandResult, CanBeGoneThroughWhateverComesWhileTheRewardsComeIn) {
     for (const gaps::Disturbance& disturbance : kDisturbances) {
         gaps::runCase(disturbance.name, [&] {
             drive::Driver game{{.player = drive::Player::Returning}};
-            sendATeam(game);
+            gaps::sendATeam(game);
             game.skip(24 * 3600);
             game.wait(2);
             game.tap("placeNode1/btnCat1");

@@ -50,14 +50,7 @@ struct Flow {
 };
 
 void toTheQuickFinish(drive::Driver& game) {
-    game.server().arrange("errand 3");
-    game.goTo(SceneId::QUEST);
-    game.tap("placeNode1/btnPlace");
-    game.tap("listViewQuest/#2/btnSelect");
-    game.tap("PopupQuestMemberCellNode2/btnSelect");
-    game.tap("popupQuestMember/btnOk");
-    game.tap("btnStart");
-    game.tap("btnSkip");
+    gaps::sendATeam(game);
     game.tap("placeNode1/btnCat1");
     game.tap("btnFinish");
     game.tap("QuestQuickConfirm/btnRight");
@@ -80,16 +73,9 @@ void toTheNewName(drive::Driver& game) {
     game.expect("txtContents", "あなたの名前を変更しました。");
 }
 
-void toTheWarning(drive::Driver& game) {
+void toTheStrengtheningWarning(drive::Driver& game) {
     game.goTo(SceneId::ATELIER);
-    game.tap("btnPowerUp");
-    game.tap("BaseSelect/thumb0");
-    game.tap("itemDetail/btnCommit");
-    game.tap("btnUseEquip");
-    game.tap("thumb7");
-    game.tap("thumb8");
-    game.tap("btnSelect");
-    game.tap("Confirm/btnCommit");
+    gaps::toTheStrengtheningWarning(game);
 }
 
 void toTheFeeding(drive::Driver& game) {
@@ -119,7 +105,7 @@ TEST(BackKey, WaitsWhileThePopupOnTopClosesAndLeavesTheOneBeneathOpen) {
              EXPECT_TRUE(isOpen("UserInfoNameView"));
              game.expect("UserInfoNameView/txtNowNameValue", "ねこ");
          }},
-        {"the warning before a strengthening", toTheWarning, "=はい", "PowerUpPopup",
+        {"the warning before a strengthening", toTheStrengtheningWarning, "=はい", "PowerUpPopup",
          [](drive::Driver& game) {
              game.expect("CompletePopup");
              EXPECT_TRUE(isOpen("PowerUpPopup"));
