@@ -277,7 +277,8 @@ TEST(CoinPurchase, GoesOnAfterATapOrAWhileAwayBeforeTheStoreOpens) {
 }
 
 // A shop that leaves in the frame before the answer of its check takes no purchase: no overlay stays behind it, and
-// the home's menu opens.
+// the home's menu opens. Its manager is held past that frame, so that it is the manager that refuses the purchase,
+// and not its end that takes the overlay down.
 TEST(CoinPurchase, IsNotTakenByAShopThatHasLeft) {
     drive::Driver game{{.player = drive::Player::Returning}};
     game.tap("btnBuyMoney");
@@ -285,10 +286,16 @@ TEST(CoinPurchase, IsNotTakenByAShopThatHasLeft) {
     game.server().spoilNext("shop/check", "slow");
     gaps::tapAndGoOn(game, "=はい");
     ASSERT_TRUE(game.runUntil([] { return !engine::HttpClient::getInstance()->isIdle(); }));
+    const RefPtr<ShopManager> manager = shopManager(game).get();
+    ASSERT_NE(manager, nullptr);
     leaveTheShop(game);
     game.frame();
     game.expectRequest("shop/check");
+    // The answer has come, and the shop has passed the purchase on to its manager.
+    ASSERT_TRUE(engine::HttpClient::getInstance()->isIdle());
+    ASSERT_TRUE(manager->completeCallback);
 
+    EXPECT_FALSE(manager->isScheduled("productRequestStart"));
     gaps::expectNothingHeld(game);
     game.expectNo("PhoneStore");
     game.tap("btnAnimation");
