@@ -219,7 +219,14 @@ TEST_F(Shell, BackKeyClosesTheTopPopupButNotDuringARequestOrTheTutorial) {
 
 TEST_F(Shell, APopupThatIsClosingHoldsTheBackKeyUntilItHasGone) {
     const WeakRef<PopupNode> lower = notice("した", [&] { heard += "lower "; });
-    const WeakRef<PopupNode> upper = notice("うえ", [&] { heard += "upper "; });
+    // The back key on the upper one, while it is open, runs the callback of its close button.
+    auto* popup = PopupNode::createNode();
+    popup->addTextContentWithOneBtn("", PopupType::Middle, true, "", "うえ", "OK");
+    popup->btnCloseCallback = [this, popup] {
+        heard += "upper ";
+        popup->closePopup();
+    };
+    const WeakRef<PopupNode> upper = addToScene(popup);
     game.wait(0.5f);
     // Each press waits out the pause that the one before it left.
     const auto back = [this] {
@@ -229,21 +236,22 @@ TEST_F(Shell, APopupThatIsClosingHoldsTheBackKeyUntilItHasGone) {
     };
 
     // While it closes, and while it waits hidden for its removal, it stays on top and takes the back key itself,
-    // without closing a second time.
+    // without running that callback.
     upper->closePopup();
     game.frame();
+    ASSERT_TRUE(upper->getView()->isClosing() && upper->isVisible());
     back();
     ASSERT_TRUE(upper && !upper->isVisible());
     EXPECT_EQ(UtilScene::getTopPopupNode(), upper.get());
     back();
-    EXPECT_EQ(heard, "upper ");
+    EXPECT_EQ(heard, "");
     EXPECT_FALSE(lower->getView()->isClosing());
 
     ASSERT_TRUE(game.runUntil([&] { return upper.get() == nullptr; }));
     EXPECT_EQ(UtilScene::getTopPopupNode(), lower.get());
     back();
     game.wait(1.5f);
-    EXPECT_EQ(heard, "upper lower ");
+    EXPECT_EQ(heard, "lower ");
     EXPECT_FALSE(UtilScene::isPopupNode());
 }
 
