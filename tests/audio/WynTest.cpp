@@ -168,6 +168,8 @@ TEST_F(WynTest, BothDecodersOpenOneWholeStreamAndNothingElse) {
         {"with bytes after its end", voice + "OggS", false},
         {"with a byte changed", changed, false},
         {"with the pattern of a page twice inside its pages", patterned(2), true},
+        {"with the pattern of a page four times inside its pages", patterned(4), true},
+        {"with the pattern of a page five times inside its pages", patterned(5), false},
         {"with the pattern of a page over and over inside its pages", crafted, false},
     };
     for (const auto& file : files) {
@@ -178,10 +180,12 @@ TEST_F(WynTest, BothDecodersOpenOneWholeStreamAndNothingElse) {
         EXPECT_EQ(memory.prepare("b.ogg", false), file.opens) << file.name;
     }
 
-    // However often the pattern stands in a file, the check copies it once and only a few pages more.
+    // However often the pattern stands in a file, the check copies it once and at most four pages more, each no larger
+    // than the largest that Ogg frames: a header with 255 segments of 255 bytes.
+    constexpr std::size_t kLargestPage = 27 + 255 + 255 * 255;
     std::size_t copied = 0;
     EXPECT_FALSE(isOneWholeStream(crafted, &copied));
-    EXPECT_LT(copied, 2 * crafted.size());
+    EXPECT_LE(copied, crafted.size() + 4 * kLargestPage);
 }
 
 TEST_F(WynTest, AResourceScramblesTheStartOfItsPayloadWithItsOwnKey) {
