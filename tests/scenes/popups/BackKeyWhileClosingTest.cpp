@@ -88,7 +88,10 @@ void toTheFeeding(drive::Driver& game) {
 }
 
 // The popup on top holds the back key while it closes and while it waits hidden for its removal: the popup beneath
-// stays open and the step that follows the close runs as written.
+// stays open and the step that follows the close runs as written. The press while it waits hidden could close the
+// popup beneath only after the cooked food's note and the new name's notice: after the quick finish's note the
+// errand's popup cannot close then, the feeding's question has by then begun to close the item list with it, and
+// after the strengthening's warning the strengthening's animation holds the back key until the warning has gone.
 TEST(BackKey, WaitsWhileThePopupOnTopClosesAndLeavesTheOneBeneathOpen) {
     const Flow flows[] = {
         {"the note of an errand called back", toTheQuickFinish, "QuestQuickFinish/btnCenter", "PopupQuestStatusView",
